@@ -2,9 +2,7 @@
 // writes to a file, where they survive a kill. Whatever happens to the file, the store goes on working.
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -45,8 +43,10 @@ public:
     bool flush();
 
 private:
+    void reportFailure(const std::string& problem);
+
     Value::Map values_;
-    std::set<std::string, std::less<>> pending_;
+    Value::Map pending_;
     std::string path_;
     std::unique_ptr<StoreFile> file_;
     bool failureReported_ = false;

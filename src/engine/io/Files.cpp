@@ -1,0 +1,101 @@
+#include "engine/io/Files.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+namespace engine::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, CloseFile>;
+
+std::vector<std::string> searchFolders;
+std::string writableFolder;
+
+bool isFile(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+std::string absoluteFolder(std::string_view folder) {
+    std::error_code ignored;
+    return fs::absolute(folder.empty() ? "." : folder, ignored) / "";
+}
+
+bool writeAndSync(const std::string& path, std::string_view bytes) {
+    const File file(std::fopen(path.c_str(), "wb"));
+    return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+           std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0;
+}
+
+}  // namespace
+
+void setSearchPaths(std::vector<std::string> folders) {
+    for (std::string& folder : folders) folder = absoluteFolder(folder);
+    searchFolders = std::move(folders);
+}
+
+const std::vector<std::string>& searchPaths() {
+    return searchFolders;
+}
+
+std::string resolve(std::string_view name) {
+    if (name.starts_with('/')) return std::string(isFile(name) ? name : "");
+    for (std::string path : searchFolders) {
+        if (isFile(path.append(name))) return path;
+    }
+    return {};
+}
+
+bool exists(std::string_view name) {
+    return !resolve(name).empty();
+}
+
+std::optional<std::string> read(std::string_view name) {
+    const File file(std::fopen(resolve(name).c_str(), "rb"));
+    if (!file) return std::nullopt;
+
+    std::string bytes;
+    char block[1 << 16];
+    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get()))
+        bytes.append(block, count);
+    if (std::ferror(file.get())) return std::nullopt;
+    return bytes;
+}
+
+std::string sibling(std::string_view name, std::string_view neighbour) {
+    return (fs::path(name).parent_path() / neighbour).lexically_normal();
+}
+
+const std::string& writableDirectory() {
+    return writableFolder;
+}
+
+void setWritableDirectory(std::string_view folder) {
+    writableFolder = absoluteFolder(folder);
+    std::error_code ignored;  // Whoever then fails to write there reports it.
+    fs::create_directories(writableFolder, ignored);
+}
+
+bool write(const std::string& path, std::string_view bytes) {
+    // The process id keeps two copies of the game out of each other's draft.
+    const std::string draft = path + ".partial-" + std::to_string(getpid());
+    if (writeAndSync(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    remove(draft);
+    return false;
+}
+
+bool remove(const std::string& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    return !error;
+}
+
+}  // namespace engine::files
