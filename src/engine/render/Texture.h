@@ -1,0 +1,41 @@
+// A picture for drawing. It waits in memory until it is first drawn, and from then on lives only
+// with the renderer, so a run that draws nothing needs no graphics device.
+#pragma once
+
+#include <memory>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
+
+namespace engine {
+
+class DrawList;
+struct Image;
+
+class Texture : public Object {
+public:
+    explicit Texture(Image image);
+    /// The outcome of a drawing, at its resolution.
+    explicit Texture(DrawList drawing);
+    ~Texture() override;
+
+    /// In texels.
+    Size size() const { return size_; }
+
+    /// How many textures exist, and their decoded size together.
+    static std::size_t count();
+    static std::size_t totalBytes();
+
+private:
+    friend class Renderer;
+
+    explicit Texture(Size size);
+
+    Size size_;
+    std::unique_ptr<Image> image_;
+    std::unique_ptr<DrawList> drawing_;
+    /// The renderer's copy, which it alone can read.
+    std::shared_ptr<void> uploaded_;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// The textures of image files, by the name they were asked for.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class TextureCache {
+public:
+    static TextureCache& instance();
+
+    /// Null, and reported, when the file is missing or does not decode.
+    Texture* load(std::string_view file);
+    /// The same without the report, for a caller that has another file to fall back on.
+    Texture* tryLoad(std::string_view file);
+    bool contains(std::string_view file) const { return textures_.contains(file); }
+
+    /// Whoever still uses the texture keeps it.
+    void remove(std::string_view file);
+    void removeUnused();
+    void clear() { textures_.clear(); }
+
+private:
+    std::map<std::string, Ref<Texture>, std::less<>> textures_;
+};
+
+}  // namespace engine
