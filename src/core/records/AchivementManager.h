@@ -1,0 +1,47 @@
+// The best result of every Puzzle, Fantasy and Challenge level, by global level id. Each mode's records
+// are one JSON text in the saved settings, rewritten at every change. Any other mode has no records.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "core/records/Record.h"
+#include "services/GameModes.h"
+
+namespace vortle {
+
+class AchivementManager {
+public:
+    using Records = std::map<int, Record>;
+
+    static AchivementManager* sharedAchivementManager();
+    /// The next access reads the saved texts again.
+    static void purgeAchivementManager();
+
+    AchivementManager();
+
+    /// Merges a level's result into its record.
+    void save(GameModes mode, int id, const Record& result);
+
+    /// Null when the level has never been cleared.
+    const Record* getRecord(GameModes mode, int id) const;
+    int getStar(GameModes mode, int id) const;
+    unsigned getScore(GameModes mode, int id) const;
+    int getSeasonStar(GameModes mode, int season) const;
+    int getAllStar(GameModes mode) const;
+    unsigned getAllScore(GameModes mode) const;
+
+    // Birds caught in the Fantasy mode; 0 for a name that is no kind's.
+    int getBirdByName(std::string_view name, int id) const;
+    int getSeasonBirdByName(int season, std::string_view name) const;
+    int getAllBirdByName(std::string_view name) const;
+
+private:
+    const Records& recordsOf(GameModes mode) const;
+    void saveToFile(GameModes mode) const;
+
+    std::map<GameModes, Records> records_;
+};
+
+}  // namespace vortle
