@@ -13,7 +13,8 @@ JsonDocument::JsonDocument(std::string_view text) {
     const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
     auto root = std::make_shared<Json::Value>();
     try {
-        if (reader->parse(text.data(), text.data() + text.size(), root.get(), nullptr)) root_ = std::move(root);
+        if (reader->parse(text.data(), text.data() + text.size(), root.get(), nullptr))
+            root_ = std::move(root);
     } catch (const Json::Exception&) {
         // The reader throws when the nesting is too deep; such a text is just not valid.
         root_.reset();

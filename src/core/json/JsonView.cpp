@@ -1,8 +1,8 @@
 #include "core/json/JsonView.h"
 
-#include <json/value.h>
-
 #include <limits>
+
+#include <json/value.h>
 
 namespace vortle {
 

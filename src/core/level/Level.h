@@ -55,7 +55,9 @@ public:
     const std::vector<engine::Vec2>& getStarsPoint() const { return starsPoint_; }
     void addStarsPoint(engine::Vec2 point) { starsPoint_.push_back(point); }
     /// Null when the level has no birds.
-    const BirdGroupJsonValueObject* getBirdGroupJsonValueObject() const { return birds_ ? &*birds_ : nullptr; }
+    const BirdGroupJsonValueObject* getBirdGroupJsonValueObject() const {
+        return birds_ ? &*birds_ : nullptr;
+    }
     void setBirdGroupJsonValueObject(BirdGroupJsonValueObject birds) { birds_ = std::move(birds); }
 
     // Limits and goals of a Challenge level. Zero or less stands for none.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/level/Level.h"
-#include "services/GameModes.h"
+#include "services/settings/GameModes.h"
 
 namespace vortle {
 

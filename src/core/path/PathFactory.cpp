@@ -3,7 +3,7 @@
 #include "core/curve/Sampling.h"
 #include "core/json/JsonDocument.h"
 #include "engine/base/Log.h"
-#include "services/Layout.h"
+#include "services/layout/Layout.h"
 
 namespace vortle {
 

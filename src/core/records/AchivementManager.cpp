@@ -1,16 +1,16 @@
 #include "core/records/AchivementManager.h"
 
-#include <json/value.h>
-
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
 #include <ranges>
 
+#include <json/value.h>
+
 #include "core/json/JsonDocument.h"
 #include "core/records/Season.h"
-#include "services/GameConfig.h"
+#include "services/settings/GameConfig.h"
 
 namespace vortle {
 
@@ -57,7 +57,8 @@ Records initRecord(const Book& book) {
 
 auto ofSeason(const Records& records, int season) {
     const int base = Season::getBaseNumber(season);
-    return std::ranges::subrange(records.upper_bound(base), records.upper_bound(base + Season::kLevels));
+    return std::ranges::subrange(records.upper_bound(base),
+                                 records.upper_bound(base + levelids::kLevelsPerSeason));
 }
 
 /// Unsigned, so that whatever a damaged text holds wraps around instead of overflowing.
@@ -68,7 +69,8 @@ unsigned sum(const auto& records, const auto& field) {
 }
 
 auto birdCounter(std::string_view name) {
-    return [kind = BirdConfig::indexOf(name)](const Record& record) { return kind ? record.birds[*kind] : 0; };
+    return
+        [kind = BirdConfig::indexOf(name)](const Record& record) { return kind ? record.birds[*kind] : 0; };
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/records/Record.h"
-#include "services/GameModes.h"
+#include "services/settings/GameModes.h"
 
 namespace vortle {
 

@@ -1,13 +1,13 @@
 #include "core/records/ArcadeAchivementManager.h"
 
-#include <json/value.h>
-
 #include <algorithm>
 #include <memory>
 
+#include <json/value.h>
+
 #include "core/json/JsonDocument.h"
 #include "engine/base/Log.h"
-#include "services/GameConfig.h"
+#include "services/settings/GameConfig.h"
 
 namespace vortle {
 

@@ -14,7 +14,8 @@ bool Record::update(const Record& other) {
 bool Record::updateFantasyRecord(const Record& other) {
     const Record before = *this;
     update(other);
-    for (std::size_t kind = 0; kind < birds.size(); ++kind) birds[kind] = std::max(birds[kind], other.birds[kind]);
+    for (std::size_t kind = 0; kind < birds.size(); ++kind)
+        birds[kind] = std::max(birds[kind], other.birds[kind]);
     return *this != before;
 }
 
