@@ -7,8 +7,8 @@
 #include "engine/platform/Language.h"
 
 namespace engine {
+class BatchNode;
 class Sprite;
-class SpriteBatch;
 }  // namespace engine
 
 namespace vortle {
@@ -68,7 +68,7 @@ public:
 
     static engine::Sprite* getLoadingSprite();
     /// A new container for the sprites of the "bubbles" sheet.
-    static engine::SpriteBatch* getSBN();
+    static engine::BatchNode* getSBN();
 
     // The sheets of each screen.
     static void loadPreLoadScene();

@@ -29,8 +29,6 @@ struct SceneTable {
 
     std::span<const Row> rows;
     std::function<engine::Scene*(TargetScenes)> makeLoadingScene;
-    /// Called with a row's design size before its scene is made.
-    std::function<void(engine::Size)> setDesignSize;
     /// Releases the game's services when the player quits.
     std::function<void()> shutDown;
 };
