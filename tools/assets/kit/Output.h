@@ -1,0 +1,26 @@
+// Writes resources. Names are paths from the resource root; a failure throws.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "assets/kit/Picture.h"
+
+namespace assets {
+
+inline constexpr int kLossless = 100;
+
+/// The extension picks the format: .png, .webp or .jpg. A `quality` below kLossless makes a WebP
+/// lossy, which suits backgrounds.
+void savePicture(const std::string& name, const Picture& picture, int quality = kLossless);
+void saveText(const std::string& name, std::string_view text);
+
+/// Like savePicture(), to any path and without a preview.
+void writePictureFile(const std::string& path, const Picture& picture, int quality = kLossless);
+/// The whole of a file below content/.
+std::string readContent(const std::string& name);
+
+/// The shortest form, to six significant digits.
+std::string formatNumber(double value);
+
+}  // namespace assets
