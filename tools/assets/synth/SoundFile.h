@@ -1,0 +1,25 @@
+// A sound among the game's resources: where it goes and how it is made.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "assets/synth/Clip.h"
+
+namespace assets::synth {
+
+struct SoundFile {
+    std::string path;  ///< below the resource folder; its ending chooses the format
+    std::function<Clip()> make;
+    double emphasis = 0;  ///< decibels above the usual loudness
+
+    /// The finished file: made, mastered and encoded.
+    std::string bytes() const;
+};
+
+using SoundFiles = std::vector<SoundFile>;
+
+/// A maker that performs the tune in the file `source`.
+std::function<Clip()> tuneFrom(std::string source);
+
+}  // namespace assets::synth
