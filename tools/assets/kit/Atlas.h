@@ -16,6 +16,7 @@ struct Frame {
     std::string name;
     Picture picture;
     Trim trim = Trim::Yes;
+    Box layout{};  ///< The area of the picture that the game places and touches. Empty: all of it.
 };
 
 struct Atlas {

@@ -19,13 +19,17 @@ int advanceOf(char32_t character, const TextStyle& style) {
 
 }  // namespace
 
-void saveBitmapFont(const std::string& name, const TextStyle& style, std::string_view characters,
-                    int lineHeight) {
+std::vector<BitmapGlyph> renderGlyphs(const TextStyle& style, std::string_view characters) {
     std::vector<BitmapGlyph> glyphs;
     for (const char32_t character : decodeUtf8(characters)) {
         glyphs.push_back({character, renderText(encodeUtf8(character), style), advanceOf(character, style)});
     }
-    saveBitmapFont(name, glyphs,
+    return glyphs;
+}
+
+void saveBitmapFont(const std::string& name, const TextStyle& style, std::string_view characters,
+                    int lineHeight) {
+    saveBitmapFont(name, renderGlyphs(style, characters),
                    lineHeight > 0 ? lineHeight : 2 * static_cast<int>(std::lround(style.size * 0.6)));
 }
 

@@ -19,6 +19,9 @@ struct BitmapGlyph {
     int advance;
 };
 
+/// The glyphs that saveBitmapFont() makes of a style, for measuring or adding to.
+std::vector<BitmapGlyph> renderGlyphs(const TextStyle& style, std::string_view characters = kPrintableAscii);
+
 /// `name` is the .fnt file's path from the resource root. Capitals are centred on the line, whose height
 /// is 1.2 times the size unless given. Digits all get one width, so that a counting number keeps still.
 void saveBitmapFont(const std::string& name, const TextStyle& style,

@@ -14,13 +14,15 @@ std::string pair(double first, double second) {
     return PropertyList::tuple({first, second});
 }
 
-PropertyList describe(const Picture& source, const Atlas::Place& place) {
-    const double offsetRight = place.left + (place.width - source.width()) / 2.0;
-    const double offsetDown = place.top + (place.height - source.height()) / 2.0;
+PropertyList describe(const Frame& frame, const Atlas::Place& place) {
+    const Box source =
+        frame.layout.empty() ? Box(0, 0, frame.picture.width(), frame.picture.height()) : frame.layout;
+    const double offsetRight = place.left + place.width / 2.0 - source.centre().x;
+    const double offsetDown = place.top + place.height / 2.0 - source.centre().y;
     return PropertyList::dict()
         .set("frame", '{' + pair(place.x, place.y) + ',' + pair(place.width, place.height) + '}')
         .set("offset", pair(offsetRight, -offsetDown))
-        .set("sourceSize", pair(source.width(), source.height()));
+        .set("sourceSize", pair(source.width, source.height));
 }
 
 }  // namespace
@@ -36,6 +38,15 @@ void Sheet::draw(const std::string& name, int width, int height, const Drawing& 
     add(name, renderCentered(width, height, drawing));
 }
 
+void Sheet::draw(const std::string& name, const Box& layout, const Box& extent, const Drawing& drawing) {
+    const Point origin(-extent.x, -extent.y);
+    add(name, render(static_cast<int>(extent.width), static_cast<int>(extent.height), [&](Canvas& canvas) {
+            const auto placed = canvas.at(origin);
+            drawing(canvas);
+        }));
+    frames_.back().layout = layout.moved(origin);
+}
+
 void Sheet::save(const std::string& stem, const std::string& extension, int quality) const {
     const Atlas atlas = packAtlas(frames_);
     const std::string texture = stem + extension;
@@ -43,7 +54,7 @@ void Sheet::save(const std::string& stem, const std::string& extension, int qual
 
     PropertyList frames = PropertyList::dict();
     for (std::size_t index = 0; index < frames_.size(); ++index) {
-        frames.set(frames_[index].name, describe(frames_[index].picture, atlas.places[index]));
+        frames.set(frames_[index].name, describe(frames_[index], atlas.places[index]));
     }
     PropertyList::dict()
         .set("frames", std::move(frames))

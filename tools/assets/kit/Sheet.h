@@ -16,6 +16,9 @@ public:
     void add(const std::string& name, Picture picture, Trim trim = Trim::Yes);
     /// Adds a frame drawn round its centre.
     void draw(const std::string& name, int width, int height, const Drawing& drawing);
+    /// Adds a frame that shows `extent` of the drawing, but that the game measures, centres and touches as
+    /// `layout`. So a shadow or an ornament may overhang without pushing its neighbours away.
+    void draw(const std::string& name, const Box& layout, const Box& extent, const Drawing& drawing);
 
     /// Writes `<stem>.plist` and `<stem><extension>`; `stem` is a path from the resource root.
     void save(const std::string& stem, const std::string& extension = ".webp", int quality = kLossless) const;
