@@ -13,8 +13,8 @@
 namespace assets::synth {
 namespace {
 
-constexpr double kOggCompression = 0.6;  // 0 is the best quality, 1 the smallest file
-constexpr double kMp3Compression = 0.45;
+constexpr double kOggCompression = 0.7;  // 0 is the best quality, 1 the smallest file
+constexpr double kMp3Compression = 0.6;
 constexpr std::size_t kMp3Margin = 1728;  // samples; with the encoder's own delay, two whole frames
 
 struct MemoryFile {

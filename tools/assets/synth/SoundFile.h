@@ -19,7 +19,10 @@ struct SoundFile {
 
 using SoundFiles = std::vector<SoundFile>;
 
-/// A maker that performs the tune in the file `source`.
-std::function<Clip()> tuneFrom(std::string source);
+/// A maker that performs content/tunes/<name>.tune.
+std::function<Clip()> tuneFrom(const std::string& name);
+
+/// The main() of a group of resources that consists of these files.
+int runSoundGroup(int argc, char** argv, std::initializer_list<SoundFiles> lists);
 
 }  // namespace assets::synth
