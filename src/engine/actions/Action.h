@@ -16,6 +16,8 @@ public:
     Node* target() const { return target_; }
     /// Counts its starts.
     unsigned runNumber() const { return runNumber_; }
+    /// False once that run has been stopped, even if another has begun since.
+    bool isInRun(unsigned number) const { return target_ && runNumber_ == number; }
 
     void start(Node* target) {
         target_ = target;

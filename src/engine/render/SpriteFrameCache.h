@@ -17,9 +17,8 @@ public:
 
     /// Adds the sheet's frames, restoring any that were purged. Where two sheets share a name, the one
     /// added last has it. False, and reported, when a file is missing or malformed.
-    bool addSheet(std::string_view propertyList, std::string_view imageFile);
-    /// With the image that the sheet names in "metadata"/"textureFileName", beside the list.
-    bool addSheet(std::string_view propertyList);
+    /// Without `imageFile`, the image is the one beside the list that "metadata"/"textureFileName" names.
+    bool addSheet(std::string_view propertyList, std::string_view imageFile = {});
 
     /// Null, and reported, when no loaded sheet has the frame.
     SpriteFrame* find(std::string_view name) const;
@@ -28,7 +27,7 @@ public:
     void remove(std::string_view name);
     /// Drops the frames that no node or animation uses, which frees their textures for a purge.
     void removeUnused();
-    void clear();
+    void clear() { frames_.clear(); }
 
 private:
     std::map<std::string, Ref<SpriteFrame>, std::less<>> frames_;

@@ -161,6 +161,7 @@ private:
     void forEachChild(void (Node::*operation)());
     void insertByZ(Node* child);
     void startTimer(Timer* timer);
+    void stopAction(Action* action);
 
     Vec2 position_;
     Vec2 scale_{1, 1};

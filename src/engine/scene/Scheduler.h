@@ -33,7 +33,7 @@ private:
         Ref<Action> action;
         unsigned number;
 
-        bool isOver() const { return !action->target() || action->runNumber() != number; }
+        bool isOver() const { return !action->isInRun(number); }
     };
 
     std::vector<ActionRun> actions_;
