@@ -33,6 +33,13 @@ public:
         return choices[below(static_cast<int>(std::size(choices)))];
     }
 
+    template <typename Item>
+    void shuffle(std::vector<Item>& items) {
+        for (int left = static_cast<int>(items.size()); left > 1; --left) {
+            std::swap(items[left - 1], items[below(left)]);
+        }
+    }
+
 private:
     std::uint64_t state_;
 };
