@@ -5,7 +5,6 @@ namespace vortle {
 
 enum class SceneId {
     PreLoading,
-    Splash,
     Menu,
     Statistics,
 
