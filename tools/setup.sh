@@ -13,7 +13,7 @@ packages=(
     libegl1 libgl1 libgles2 libgl1-mesa-dri
     # Making the resources
     libcairo2-dev librsvg2-dev libwebp-dev libsndfile1-dev libfreetype-dev espeak-ng
-    fonts-dosis fonts-dejavu-core fonts-wqy-microhei
+    fonts-comic-neue fonts-quicksand fonts-dosis fonts-dejavu-core fonts-wqy-microhei
 )
 if [[ ${1:-} == --checks ]]; then
     packages+=(clang-format clang-tidy xvfb xauth xdotool)

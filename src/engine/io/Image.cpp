@@ -1,4 +1,5 @@
-#include "engine/io/Image.h"
+    // SDL's PNG reader does not notice the end of its input, so a file cut short is kept from it.
+    const bool isKnown = (IMG_isPNG(source) && bytes.rfind("IEND") != bytes.npos) ||#include "engine/io/Image.h"
 
 #include <limits>
 #include <memory>

@@ -53,6 +53,17 @@ void bindRow(sqlite3_stmt* statement, const std::string& key, const Value& value
     sqlite3_bind_int(statement, 3, value.kind() == Value::Kind::Bool);
 }
 
+/// SQLite's own check passes a header that names a later file format, and then refuses every write.
+bool namesUnknownFormat(sqlite3* database) {
+    constexpr int kWriteVersionOffset = 18;
+    constexpr unsigned char kLatestVersion = 2;
+    sqlite3_file* file = nullptr;
+    unsigned char version = 0;
+    sqlite3_file_control(database, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    if (file && file->pMethods) file->pMethods->xRead(file, &version, 1, kWriteVersionOffset);
+    return version > kLatestVersion;
+}
+
 void foldLogOnClose(sqlite3* database, bool fold) {
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, fold ? 0 : 1, nullptr);
 }
@@ -111,7 +122,7 @@ StoreFile::Outcome StoreFile::load(Value::Map& values) {
     const bool wasRead = run("PRAGMA integrity_check(1)", kIgnore, noteVerdict) &&
                          run("SELECT 1 FROM sqlite_master", kIgnore, noteTable) &&
                          (!hasTables || run("SELECT key, value, is_bool FROM settings", kIgnore, noteValue));
-    if (!isIntact) return Outcome::Damaged;
+    if (!isIntact || namesUnknownFormat(database_.get())) return Outcome::Damaged;
     if (!wasRead) {
         // The plain error is a table or a column that is not there.
         const bool isDamage =

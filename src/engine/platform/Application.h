@@ -1,5 +1,5 @@
-// The base of a game's application object, which the main loop launches and tells when it goes to the
-// background and comes back. It owns the view.
+// The base of a game's application object. It owns the view and the main loop, which launches the game and
+// tells it when it goes to the background and comes back.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Window;
+
 class Application {
 public:
     virtual ~Application() = default;
@@ -17,29 +19,30 @@ public:
     virtual ContextAttributes contextAttributes() const { return {}; }
     /// Called once, to set the game up and hand the director its first scene. False ends the program.
     virtual bool launch() = 0;
-    virtual void enterBackground() = 0;
-    virtual void enterForeground() = 0;
+    virtual void enterBackground() {}
+    virtual void enterForeground() {}
 
     /// Null until a window is opened, unless whoever runs the game has set a view before the launch.
     View* view() const { return view_.get(); }
-    void setView(std::unique_ptr<View> view) { view_ = std::move(view); }
+    void setView(std::unique_ptr<View> view);
 
-    /// Seconds of game time in one step.
-    float frameInterval() const { return frameInterval_; }
-    /// While false, the main loop neither steps nor draws.
-    bool isAnimating() const { return animating_; }
+    /// Launches, plays in the window until the game ends or the window is closed, and shuts down. False when
+    /// the launch failed or opened no window.
+    [[nodiscard]] bool run();
+    /// Leaves the running scene, saves what that wrote, and ends the sound.
+    static void shutDown();
 
 protected:
     /// Makes a window the view. False, with a line in the log, when there is no display.
     [[nodiscard]] bool openWindow(const std::string& title);
 
-    void setFrameInterval(float seconds) { frameInterval_ = seconds; }
-    void setAnimating(bool animating) { animating_ = animating; }
-
 private:
+    void playInWindow();
+    void setInBackground(bool inBackground);
+
     std::unique_ptr<View> view_;
-    float frameInterval_ = 1.0F / 60;
-    bool animating_ = true;
+    Window* window_ = nullptr;
+    bool inBackground_ = false;
 };
 
 }  // namespace engine

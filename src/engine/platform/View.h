@@ -1,10 +1,20 @@
 // Where the game is shown: a window, or a surface that nobody sees. Either shows the design area whole,
-// scaled evenly and letterboxed.
+// scaled evenly and letterboxed. Textures live on the view that first drew them, so the director is shut
+// down before its view goes.
 #pragma once
+
+#include <memory>
+#include <string>
 
 #include "engine/base/Geometry.h"
 
+struct SDL_Renderer;
+struct SDL_Window;
+
 namespace engine {
+
+class DrawList;
+class Renderer;
 
 /// What the drawing surface is asked to have, in bits for each pixel.
 struct ContextAttributes {
@@ -19,10 +29,35 @@ struct ContextAttributes {
 
 class View {
 public:
-    virtual ~View() = default;
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+    virtual ~View();
 
     /// From here on this is the director's window size.
-    virtual void setDesignSize(Size size) = 0;
+    void setDesignSize(Size size);
+
+protected:
+    View();
+
+    /// Starts SDL's video, once.
+    [[nodiscard]] bool startVideo();
+    /// Makes a hidden window and its renderer. After a failure SDL's error says why.
+    [[nodiscard]] bool createSurface(const std::string& title, int side, unsigned windowFlags, unsigned deviceFlags);
+    /// Draws the director's frame, without presenting it.
+    void render();
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* device() const { return device_; }
+    Renderer* renderer() const { return renderer_.get(); }
+
+private:
+    void destroySurface();
+
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* device_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<DrawList> frame_;
 };
 
 }  // namespace engine
