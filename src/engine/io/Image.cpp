@@ -1,5 +1,4 @@
-    // SDL's PNG reader does not notice the end of its input, so a file cut short is kept from it.
-    const bool isKnown = (IMG_isPNG(source) && bytes.rfind("IEND") != bytes.npos) ||#include "engine/io/Image.h"
+#include "engine/io/Image.h"
 
 #include <limits>
 #include <memory>
@@ -17,7 +16,9 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 SDL_Surface* loadSurface(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max()) return nullptr;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const bool isKnown = IMG_isPNG(source) || IMG_isWEBP(source) || IMG_isJPG(source);
+    // SDL's PNG reader does not notice the end of its input, so a file cut short is kept from it.
+    const bool isWholePng = IMG_isPNG(source) && bytes.rfind("IEND") != bytes.npos;
+    const bool isKnown = isWholePng || IMG_isWEBP(source) || IMG_isJPG(source);
     SDL_Surface* surface = isKnown ? IMG_Load_RW(source, SDL_FALSE) : nullptr;
     SDL_RWclose(source);
     return surface;
