@@ -2,6 +2,8 @@
 
 if(VORTLE_PREBUILT_ASSETS)
   set(VORTLE_ASSETS_DIR ${VORTLE_PREBUILT_ASSETS})
+  # The programs look for their resources beside their bin folder.
+  file(CREATE_LINK ${VORTLE_ASSETS_DIR} ${PROJECT_BINARY_DIR}/assets SYMBOLIC)
 else()
   set(VORTLE_ASSETS_DIR ${PROJECT_BINARY_DIR}/assets)
 endif()
@@ -55,6 +57,18 @@ function(vortle_test name)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES TIMEOUT 600)
+endfunction()
+
+# vortle_drive_scripts(): each *.drive file of the folder as a test; see tests/support/run-script.sh.
+function(vortle_drive_scripts)
+  file(GLOB scripts CONFIGURE_DEPENDS *.drive)
+  cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+  foreach(script IN LISTS scripts)
+    cmake_path(GET script STEM name)
+    add_test(NAME Script.${folder}.${name}
+             COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run-script.sh $<TARGET_FILE:vortle-drive> ${script})
+    set_tests_properties(Script.${folder}.${name} PROPERTIES TIMEOUT 600)
+  endforeach()
 endfunction()
 
 # vortle_asset_group(<name> [LIBRARIES <library>...] [CONTENT <folder below content/>...])

@@ -18,7 +18,9 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--data-dir", dataFolder, "Keep saved data here, not in $XDG_DATA_HOME/vortle")
         ->option_text("DIR");
     commandLine.add_flag("--list-scenes", listScenes, "Print the names that --scene takes and exit");
-    commandLine.add_option("--scene", scene, "Start at this scene")->option_text("NAME")->check(CLI::IsMember(sceneNames));
+    commandLine.add_option("--scene", scene, "Start at this scene")
+        ->option_text("NAME")
+        ->check(CLI::IsMember(sceneNames));
     commandLine.footer("Play with the left mouse button or a finger. Esc is the back key, F1 the menu key.");
     CLI11_PARSE(commandLine, argc, argv);
 

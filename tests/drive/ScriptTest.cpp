@@ -36,7 +36,9 @@ public:
     }
 
     bool onTouchBegan(const Touch&) override { return true; }
-    void onTouchMoved(const Touch& touch) override { add("moved", touch.location.x - touch.previousLocation.x); }
+    void onTouchMoved(const Touch& touch) override {
+        add("moved", touch.location.x - touch.previousLocation.x);
+    }
     void onTouchEnded(const Touch&) override { Store::shared().set("dice", random::next()); }
     void onKeyReleased(Key key) override {
         if (key == Key::Back && Store::shared().getBool("may_exit")) Director::instance().end();
@@ -44,7 +46,9 @@ public:
     void onExit() override { Store::shared().set("left", true); }
 
 private:
-    static void add(const char* key, double amount) { Store::shared().set(key, Store::shared().getDouble(key) + amount); }
+    static void add(const char* key, double amount) {
+        Store::shared().set(key, Store::shared().getDouble(key) + amount);
+    }
 
     void addAt(Vec2 position, Node* node) {
         node->setPosition(position);
@@ -52,7 +56,8 @@ private:
     }
 
     Button* addButton(Vec2 position, const char* name) {
-        Button* button = Button::create("art/button.png", [name](MenuItem*) { Store::shared().set("pressed", name); });
+        Button* button =
+            Button::create("art/button.png", [name](MenuItem*) { Store::shared().set("pressed", name); });
         addAt(position, button);
         return button;
     }
@@ -71,20 +76,24 @@ protected:
 };
 
 TEST_F(ScriptTest, DumpsWhatCanBeSeenInDrawingOrder) {
-    EXPECT_EQ(runScript("dump"), R"({"scene": "Stage", "nodes": [{"picture": "art/button.png", "x": 100, "y": 500}, )"
-                                 R"({"picture": "art/button.png", "x": 300, "y": 500}, )"
-                                 R"({"picture": "art/button.png", "x": 400, "y": 500}, )"
-                                 R"({"text": "Say \"hi\"", "x": 200, "y": 900}]})"
-                                 "\n");
-    EXPECT_THAT(runScript("stats"), testing::MatchesRegex(
-        R"(\{"draw_calls": 3, "live_objects": [0-9]+, "missing": \["absent.png"\]\})" "\n"));
+    EXPECT_EQ(runScript("dump"),
+              R"({"scene": "Stage", "nodes": [{"picture": "art/button.png", "x": 100, "y": 500}, )"
+              R"({"picture": "art/button.png", "x": 300, "y": 500}, )"
+              R"({"picture": "art/button.png", "x": 400, "y": 500}, )"
+              R"({"text": "Say \"hi\"", "x": 200, "y": 900}]})"
+              "\n");
+    EXPECT_THAT(
+        runScript("stats"),
+        testing::MatchesRegex(R"(\{"draw_calls": 3, "live_objects": [0-9]+, "missing": \["absent.png"\]\})"
+                              "\n"));
 }
 
 TEST_F(ScriptTest, PlaysTouchesOnSimulatedTime) {
     const std::int64_t startedAt = wallclock::now();
-    EXPECT_EQ(runScript("# A remark.\n\nget pressed\npress button.png\nget pressed\n tap 100 500 \r\nget pressed\n"
-                        "drag 10 10 130 10\nget moved\npress Say \"hi\"\nwait 3600"),
-              "{\"value\": null}\n{\"value\": \"front\"}\n{\"value\": \"behind\"}\n{\"value\": 120}\n");
+    EXPECT_EQ(
+        runScript("# A remark.\n\nget pressed\npress button.png\nget pressed\n tap 100 500 \r\nget pressed\n"
+                  "drag 10 10 130 10\nget moved\npress Say \"hi\"\nwait 3600"),
+        "{\"value\": null}\n{\"value\": \"front\"}\n{\"value\": \"behind\"}\n{\"value\": 120}\n");
     EXPECT_EQ(wallclock::now() - startedAt, 3600);
 }
 
@@ -104,8 +113,8 @@ TEST_F(ScriptTest, AShotHasOnePixelToADesignPixelWhateverTheDesignSize) {
 }
 
 TEST_F(ScriptTest, StopsAtALineThatFailsAndNamesIt) {
-    for (const char* line : {"fly", "wait", "wait -1", "wait nan", "tap 1", "tap 1 2x", "dump all", "key enter",
-                             "press nothing.png", "monkey 1.5", "shot /no/such/folder.png"}) {
+    for (const char* line : {"fly", "wait", "wait -1", "wait nan", "tap 1", "tap 1 2x", "dump all",
+                             "key enter", "press nothing.png", "monkey 1.5", "shot /no/such/folder.png"}) {
         const auto run = [&] { runScript(format("wait 0\n%s\ntap 100 500", line)); };
         EXPECT_THAT(run, ThrowsMessage<Failure>(HasSubstr(format("line 2, \"%s\"", line))));
     }
@@ -116,7 +125,7 @@ TEST_F(ScriptTest, TheSeedDecidesTheMonkeyAndTheGamesDice) {
     const auto outcome = [this](std::uint64_t seed) {
         Store::shared().close();
         start(seed);
-        return std::pair(runScript("monkey 200\nget moved\nstats"), runScript("get dice"));
+        return std::pair{runScript("monkey 200\nget moved\nstats"), runScript("get dice")};
     };
     const auto first = outcome(1);
     const auto other = outcome(2);

@@ -10,8 +10,19 @@ namespace {
 constexpr int kMostChanges = 4;
 constexpr std::size_t kLongestStretch = 40;
 constexpr const char* kDigits = "0123456789";
-constexpr std::array kExtremeNumbers{"0", "-1", "99999", "2147483647", "-2147483648", "4294967296",
-                                     "99999999999999999999", "1e38", "1e308", "1e-40", "nan", "null", ""};
+constexpr std::array kExtremeNumbers{"0",
+                                     "-1",
+                                     "99999",
+                                     "2147483647",
+                                     "-2147483648",
+                                     "4294967296",
+                                     "99999999999999999999",
+                                     "1e38",
+                                     "1e308",
+                                     "1e-40",
+                                     "nan",
+                                     "null",
+                                     ""};
 
 void replaceNumber(std::string& text, std::size_t from, const char* number) {
     const std::size_t start = text.find_first_of(kDigits, from);
@@ -36,7 +47,8 @@ void change(std::string& text, std::mt19937& dice) {
 
 }  // namespace
 
-void forEachMutation(const std::string& sound, const std::function<void(const std::string&)>& read, int count) {
+void forEachMutation(const std::string& sound, const std::function<void(const std::string&)>& read,
+                     int count) {
     std::mt19937 dice;
     for (int i = 0; i < count; ++i) {
         std::string text = sound;

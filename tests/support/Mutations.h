@@ -8,6 +8,7 @@ namespace support {
 
 /// Calls `read` with copies that have bytes changed, stretches dropped or repeated, numbers made extreme or
 /// the end cut off. The copies are the same on every run.
-void forEachMutation(const std::string& sound, const std::function<void(const std::string&)>& read, int count = 10000);
+void forEachMutation(const std::string& sound, const std::function<void(const std::string&)>& read,
+                     int count = 10000);
 
 }  // namespace support

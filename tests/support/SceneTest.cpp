@@ -13,7 +13,7 @@ public:
         : designSize_(designSize), makeScene_(std::move(makeScene)) {}
 
     bool launch() override {
-        view()->setDesignSize(designSize_);
+        engine::Director::instance().setDesignSize(designSize_);
         engine::Director::instance().replaceScene(makeScene_());
         return true;
     }
@@ -42,7 +42,8 @@ bool SceneTest::waitUntil(const std::function<bool()>& condition, double seconds
 }
 
 bool SceneTest::waitForScene(std::string_view name, double seconds) {
-    return waitUntil([&] { return sceneName() == name && !engine::Director::instance().isChangingScene(); }, seconds);
+    return waitUntil([&] { return sceneName() == name && !engine::Director::instance().isChangingScene(); },
+                     seconds);
 }
 
 std::string SceneTest::runScript(const std::string& script) {

@@ -20,8 +20,8 @@ class SceneTest : public testing::Test {
 protected:
     static constexpr engine::Size kDesignSize{640, 1136};
 
-    /// Launches an application that only shows this scene. Starting again shuts the earlier one down and keeps
-    /// the saved data.
+    /// Launches an application that only shows this scene. Starting again shuts the earlier one down and
+    /// keeps the saved data.
     void startScene(std::function<engine::Scene*()> makeScene, std::uint64_t seed = 0);
     void startApplication(std::unique_ptr<engine::Application> application, std::uint64_t seed = 0);
     /// As closing the window does.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "drive/Failure.h"
+#include "engine/base/Geometry.h"
 #include "engine/input/Key.h"
 #include "engine/io/Image.h"
 #include "engine/platform/Application.h"

@@ -34,8 +34,9 @@ std::string listOf(const auto& elements, auto describe) {
 
 std::string describeItem(const screen::Item& item) {
     const engine::Vec2 position = item.node->worldPosition();
-    return format(R"({"%s": %s, "x": %ld, "y": %ld})", item.kind == screen::Item::Kind::Text ? "text" : "picture",
-                  quote(item.name).c_str(), std::lround(position.x), std::lround(position.y));
+    return format(R"({"%s": %s, "x": %ld, "y": %ld})",
+                  item.kind == screen::Item::Kind::Text ? "text" : "picture", quote(item.name).c_str(),
+                  std::lround(position.x), std::lround(position.y));
 }
 
 }  // namespace
@@ -49,15 +50,16 @@ std::string storedValue(std::string_view key) {
 
 std::string screenContents(const Driver& driver) {
     const std::string scene = quote(driver.scene().name());
-    return format(R"({"scene": %s, "nodes": %s})", scene.c_str(), listOf(screen::items(), describeItem).c_str());
+    return format(R"({"scene": %s, "nodes": %s})", scene.c_str(),
+                  listOf(screen::items(), describeItem).c_str());
 }
 
 std::string statistics(const Driver& driver) {
     const int drawCalls = driver.drawCalls();
     engine::Object::releaseUnheld();
     const auto describeName = [](const std::string& name) { return quote(screen::stableName(name)); };
-    return format(R"({"draw_calls": %d, "live_objects": %zu, "missing": %s})", drawCalls, engine::Object::liveCount(),
-                  listOf(engine::missingResources(), describeName).c_str());
+    return format(R"({"draw_calls": %d, "live_objects": %zu, "missing": %s})", drawCalls,
+                  engine::Object::liveCount(), listOf(engine::missingResources(), describeName).c_str());
 }
 
 }  // namespace drive::reports

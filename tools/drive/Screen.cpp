@@ -40,14 +40,16 @@ void forEachVisible(const std::function<void(Node&)>& visit) {
 }
 
 std::optional<Item> itemOf(Node& node) {
-    if (const auto* label = dynamic_cast<engine::Label*>(&node)) return Item{Item::Kind::Text, label->text(), &node};
+    if (const auto* label = dynamic_cast<engine::Label*>(&node))
+        return Item{Item::Kind::Text, label->text(), &node};
     const auto* sprite = dynamic_cast<engine::Sprite*>(&node);
     if (sprite && sprite->frame()) return Item{Item::Kind::Picture, stableName(sprite->pictureName()), &node};
     return std::nullopt;
 }
 
 bool isNamed(const Item& item, std::string_view name) {
-    return item.name == name || (item.kind == Item::Kind::Picture && item.name.ends_with("/" + std::string(name)));
+    return item.name == name ||
+           (item.kind == Item::Kind::Picture && item.name.ends_with("/" + std::string(name)));
 }
 
 bool shows(Node& button, std::string_view name) {

@@ -27,7 +27,8 @@ Key keyNamed(std::string_view name) {
 
 }  // namespace
 
-const char* const ScriptRunner::kUsage = R"(Commands, one a line; points are design pixels from the bottom-left:
+const char* const ScriptRunner::kUsage =
+    R"(Commands, one a line; points are design pixels from the bottom-left:
   wait SECONDS
   tap X Y
   drag X1 Y1 X2 Y2
@@ -39,7 +40,8 @@ const char* const ScriptRunner::kUsage = R"(Commands, one a line; points are des
   stats          print the draw calls, the live objects and the missing resources
   monkey N       N random taps, drags, keys and short waits; an exit they cause ends the script)";
 
-ScriptRunner::ScriptRunner(Driver& driver, std::ostream& output) : driver_(driver), output_(output), monkey_(driver) {
+ScriptRunner::ScriptRunner(Driver& driver, std::ostream& output)
+    : driver_(driver), output_(output), monkey_(driver) {
     addInputCommands();
     addReportCommands();
 }

@@ -7,7 +7,8 @@
 namespace drive {
 
 TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "vortle-XXXXXX") {
-    if (!mkdtemp(path_.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + path_);
+    if (!mkdtemp(path_.data()))
+        throw std::system_error(errno, std::generic_category(), "cannot make " + path_);
     path_ += '/';
 }
 

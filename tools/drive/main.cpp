@@ -28,13 +28,16 @@ void declareOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--scene", options.scene, "Start at this scene")
         ->option_text("NAME")
         ->check(CLI::IsMember(vortle::GameApplication::sceneNames()));
-    commandLine.add_option("--data-dir", options.dataFolder, "Keep saved data here, not in a throw-away folder")
+    commandLine
+        .add_option("--data-dir", options.dataFolder, "Keep saved data here, not in a throw-away folder")
         ->option_text("DIR");
     commandLine.add_option("--assets", options.assetsFolder, "Search here before the packaged resources")
         ->option_text("DIR")
         ->check(CLI::ExistingDirectory);
-    commandLine.add_option("--seed", options.seed, "The same seed and script give the same output")->option_text("N");
-    commandLine.add_option("--set", options.settings, "Store an integer, true, false or a text before the start")
+    commandLine.add_option("--seed", options.seed, "The same seed and script give the same output")
+        ->option_text("N");
+    commandLine
+        .add_option("--set", options.settings, "Store an integer, true, false or a text before the start")
         ->option_text("KEY=VALUE")
         ->expected(1)
         ->allow_extra_args(false)
@@ -63,7 +66,8 @@ bool play(const Options& options) {
     if (!options.scriptFile.empty() && !file) throw drive::Failure("cannot read " + options.scriptFile);
 
     std::optional<drive::TemporaryFolder> throwAway;
-    const std::string dataFolder = options.dataFolder.empty() ? throwAway.emplace().path() : options.dataFolder;
+    const std::string dataFolder =
+        options.dataFolder.empty() ? throwAway.emplace().path() : options.dataFolder;
     if (!vortle::openGameFiles(dataFolder, options.assetsFolder)) return false;
     for (const std::string& setting : options.settings) storeSetting(setting);
     engine::Store::shared().flush();

@@ -15,10 +15,6 @@ View::~View() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void View::setDesignSize(Size size) {
-    Director::instance().setDesignSize(size);
-}
-
 bool View::startVideo() {
     const MutedStandardError muted;
     videoStarted_ = videoStarted_ || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;

@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/Geometry.h"
-
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -33,16 +31,14 @@ public:
     View& operator=(const View&) = delete;
     virtual ~View();
 
-    /// From here on this is the director's window size.
-    void setDesignSize(Size size);
-
 protected:
     View();
 
     /// Starts SDL's video, once.
     [[nodiscard]] bool startVideo();
     /// Makes a hidden window and its renderer. After a failure SDL's error says why.
-    [[nodiscard]] bool createSurface(const std::string& title, int side, unsigned windowFlags, unsigned deviceFlags);
+    [[nodiscard]] bool createSurface(const std::string& title, int side, unsigned windowFlags,
+                                     unsigned deviceFlags);
     /// Draws the director's frame, without presenting it.
     void render();
 

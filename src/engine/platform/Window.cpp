@@ -88,10 +88,12 @@ void Window::handle(const SDL_Event& event) {
             break;
         }
         case SDL_MOUSEMOTION:
-            if ((event.motion.state & SDL_BUTTON_LMASK) != 0) input.moveTouch(toDesign(event.motion.x, event.motion.y));
+            if ((event.motion.state & SDL_BUTTON_LMASK) != 0)
+                input.moveTouch(toDesign(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) input.endTouch(toDesign(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                input.endTouch(toDesign(event.button.x, event.button.y));
             break;
         case SDL_KEYDOWN:
             if (const auto key = keyOf(event.key)) input.pressKey(*key);

@@ -1,6 +1,7 @@
 // The game's window on the desktop. It turns the mouse, a finger and the keyboard into the director's input.
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/platform/View.h"
 
 union SDL_Event;

@@ -1,10 +1,9 @@
-#include "engine/audio/Audio.h"
-
 #include <cstdlib>
 
 #include <gmock/gmock.h>
 
 #include "drive/TemporaryFolder.h"
+#include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
 #include "support/LogCapture.h"
 

@@ -21,7 +21,8 @@ constexpr const char* kPropertyList = R"(<?xml version="1.0" encoding="UTF-8"?>
   <key>list</key><array><integer>-3</integer><real>2.5</real><true/><dict><key>off</key><false/></dict></array>
 </dict></plist>)";
 
-constexpr const char* kMap = R"(<map orientation="orthogonal" width="3" height="2" tilewidth="40" tileheight="50">
+constexpr const char* kMap =
+    R"(<map orientation="orthogonal" width="3" height="2" tilewidth="40" tileheight="50">
   <tileset firstgid="1" tilewidth="40" tileheight="50" spacing="2"><image source="ground.png"/></tileset>
   <tileset firstgid="5" tilewidth="40" tileheight="50"><image source="../trees.png"/></tileset>
   <layer name="ground" opacity="0.5"><data encoding="csv">1,2,0,
@@ -82,7 +83,8 @@ TEST(PropertyList, ReportsWhatItCannotReadByName) {
         EXPECT_FALSE(readPropertyList(name)) << name;
         EXPECT_EQ(log.count(name), 1) << name;
     }
-    support::forEachMutation(kPropertyList, [](const std::string& text) { std::ignore = parsePropertyList(text); });
+    support::forEachMutation(kPropertyList,
+                             [](const std::string& text) { std::ignore = parsePropertyList(text); });
 }
 
 TEST(TileMapFile, ReadsTilesFromTheTopAndObjectsFromTheBottom) {
@@ -105,7 +107,8 @@ TEST(TileMapFile, WhateverItAcceptsIsSafeToDraw) {
     support::forEachMutation(kMap, [](const std::string& text) {
         const auto map = TileMapFile::parse(text);
         if (!map) return;
-        for (const auto& layer : map->layers) ASSERT_EQ(std::ssize(layer.tiles), map->columns * map->rows) << text;
+        for (const auto& layer : map->layers)
+            ASSERT_EQ(std::ssize(layer.tiles), map->columns * map->rows) << text;
         for (const auto& set : map->tileSets) ASSERT_GT(set.tileWidth + set.spacing, 0) << text;
     });
 }

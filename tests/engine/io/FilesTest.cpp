@@ -23,7 +23,8 @@ TEST(Files, AnEarlierFolderWinsAndBytesComeBackExactly) {
     EXPECT_EQ(files::read("both"), bytes);
     EXPECT_EQ(files::read("folder/only"), "");
     EXPECT_EQ(files::resolve(late), late);
-    for (const char* absent : {"", "none", "folder", "/both"}) EXPECT_EQ(files::read(absent), std::nullopt) << absent;
+    for (const char* absent : {"", "none", "folder", "/both"})
+        EXPECT_EQ(files::read(absent), std::nullopt) << absent;
 }
 
 TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNothingElse) {
@@ -47,7 +48,8 @@ TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNothingElse) {
 TEST(Image, APngKeepsEveryPixelAndIsRefusedWhenCutShort) {
     const support::Sandbox sandbox;
     Image image{7, 5};
-    for (int i = 0; i < 7 * 5 * Image::kBytesPerPixel; ++i) image.pixels.push_back(static_cast<std::uint8_t>(i * i));
+    for (int i = 0; i < 7 * 5 * Image::kBytesPerPixel; ++i)
+        image.pixels.push_back(static_cast<std::uint8_t>(i * i));
     const std::string path = sandbox.dataFolder() + "picture.png";
     ASSERT_TRUE(image.writePng(path));
 

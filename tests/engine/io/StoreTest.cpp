@@ -1,5 +1,3 @@
-#include "engine/io/Store.h"
-
 #include <csignal>
 #include <filesystem>
 #include <random>
@@ -10,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/io/Files.h"
+#include "engine/io/Store.h"
 #include "support/LogCapture.h"
 #include "support/Sandbox.h"
 
@@ -65,8 +64,12 @@ protected:
 };
 
 TEST_F(StoreTest, KeepsEveryKindOfValue) {
-    const Value::Map values{{"int", -2147483647 - 1}, {"bool", false}, {"real", 0.1}, {"digits", "007"},
-                            {"empty", ""}, {"'); DROP TABLE settings; --", std::string("a\0\xFF\n", 4)}};
+    const Value::Map values{{"int", -2147483647 - 1},
+                            {"bool", false},
+                            {"real", 0.1},
+                            {"digits", "007"},
+                            {"empty", ""},
+                            {"'); DROP TABLE settings; --", std::string("a\0\xFF\n", 4)}};
     store_.open(path_);
     for (const auto& [key, value] : values) store_.set(key, value);
     store_.open(path_);
@@ -125,7 +128,8 @@ TEST_F(StoreTest, EachDamagedFileIsSetAsideUntouched) {
         EXPECT_TRUE(store_.flush());
         store_.close();
     }
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(files::read(format("%s.damaged-%d", path_.c_str(), i + 1)), damaged[i]);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(files::read(format("%s.damaged-%d", path_.c_str(), i + 1)), damaged[i]);
     EXPECT_EQ(log_.count("starts afresh"), 3);
 }
 
