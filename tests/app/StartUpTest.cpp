@@ -1,0 +1,84 @@
+#include <algorithm>
+
+#include "app/GameApplication.h"
+#include "engine/io/Files.h"
+#include "engine/scene/ProgressTimer.h"
+#include "services/assets/ImageCopies.h"
+#include "support/game/GameTest.h"
+
+namespace vortle {
+namespace {
+
+constexpr int kImageCount = 15;
+
+class StartUpTest : public support::GameTest {
+protected:
+    /// Starts the game and answers how many images it converts on its way to the menu.
+    int conversionsOfAStart() {
+        log_.clear();
+        start();
+        EXPECT_TRUE(waitForScene("MenuScene"));
+        return log_.count("writePath:");
+    }
+
+    void changeASheet() {
+        const std::string sheet = imagecopies::packagedSheet("worlds");
+        sandbox_.addResource(sheet, engine::files::read(sheet).value() + "\n");
+    }
+
+    static bool hasCopy(std::string_view name) { return engine::files::exists(imagecopies::copyPath(name)); }
+};
+
+TEST_F(StartUpTest, ImagesAreConvertedOnceForEachVersionOfTheSheets) {
+    EXPECT_EQ(conversionsOfAStart(), kImageCount);
+    EXPECT_EQ(conversionsOfAStart(), 0);
+    EXPECT_GT(log_.count("pngFile:"), 0);
+
+    changeASheet();
+    EXPECT_EQ(conversionsOfAStart(), kImageCount);
+}
+
+TEST_F(StartUpTest, AnInterruptedConversionStartsOver) {
+    start();
+    ASSERT_TRUE(waitUntil([&] { return log_.count("writePath:") == 2; }));
+    EXPECT_EQ(findNode<engine::ProgressTimer>()->percentage(), 13);
+    EXPECT_EQ(conversionsOfAStart(), kImageCount);
+}
+
+TEST_F(StartUpTest, StartingAtASceneDrawsNothingFromStaleCopies) {
+    conversionsOfAStart();
+    start("menu");
+    EXPECT_TRUE(hasCopy("menu"));
+
+    changeASheet();
+    start("menu");
+    EXPECT_FALSE(hasCopy("menu"));
+}
+
+TEST_F(StartUpTest, ADamagedCopyIsPassedOver) {
+    conversionsOfAStart();
+    ASSERT_TRUE(engine::files::write(imagecopies::copyPath("menu_bg"), "\x89PNG"));
+    conversionsOfAStart();
+    EXPECT_TRUE(shows("menu_bg.png"));
+}
+
+class EveryScene : public support::GameTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryScene, OpensWithNothingMissing) {
+    start(GetParam());
+    const std::string opened = sceneName();
+    wait(3);
+    EXPECT_NE(opened, "");
+    EXPECT_EQ(sceneName(), opened);
+    EXPECT_GT(driver().drawCalls(), 0);
+    EXPECT_FALSE(shows("Undefined"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, EveryScene, testing::ValuesIn(GameApplication::sceneNames()), [](const auto& scene) {
+    std::string name = scene.param;
+    std::ranges::replace(name, '-', '_');
+    return name;
+});
+
+}  // namespace
+}  // namespace vortle
