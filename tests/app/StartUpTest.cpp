@@ -74,11 +74,12 @@ TEST_P(EveryScene, OpensWithNothingMissing) {
     EXPECT_FALSE(shows("Undefined"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Listed, EveryScene, testing::ValuesIn(GameApplication::sceneNames()), [](const auto& scene) {
-    std::string name = scene.param;
-    std::ranges::replace(name, '-', '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Listed, EveryScene, testing::ValuesIn(GameApplication::sceneNames()),
+                         [](const auto& scene) {
+                             std::string name = scene.param;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace vortle

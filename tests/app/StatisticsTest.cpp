@@ -18,7 +18,8 @@ protected:
     /// Clears the first Puzzle levels with three stars and 1000 points each.
     static void clearLevels(int count) {
         for (int id = 1; id <= count; ++id) {
-            AchivementManager::sharedAchivementManager()->save(GameModes::Puzzle, id, {.stars = 3, .score = 1000});
+            AchivementManager::sharedAchivementManager()->save(GameModes::Puzzle, id,
+                                                               {.stars = 3, .score = 1000});
         }
     }
 
@@ -56,7 +57,8 @@ TEST_F(StatisticsTest, ShowsTheLifetimeValuesAndLeavesByTheBackKey) {
 
     start("statistics");
     wait(0.6);
-    EXPECT_THAT(rightColumnFromTheTop(), ElementsAre("6", "2000", "7", "4294967295", "800", "900", "59min", "11", "4"));
+    EXPECT_THAT(rightColumnFromTheTop(),
+                ElementsAre("6", "2000", "7", "4294967295", "800", "900", "59min", "11", "4"));
 
     key(engine::Key::Back);
     EXPECT_TRUE(waitForScene("MenuScene", 0.6));
@@ -70,7 +72,8 @@ TEST_F(StatisticsTest, TheDesktopHostNamesWhatWasSubmitted) {
 
     press("leaderboard_normal.png");
     press("achievements_normal.png");
-    for (const char* line : {"Puzzle stars: 51", "Puzzle score: 17000", "Arcade best score: 4200", "Earned 50 Puzzle stars"}) {
+    for (const char* line :
+         {"Puzzle stars: 51", "Puzzle score: 17000", "Arcade best score: 4200", "Earned 50 Puzzle stars"}) {
         EXPECT_EQ(log_.count(line), 1) << line;
     }
     EXPECT_EQ(log_.count("Earned 150"), 0);
@@ -82,10 +85,10 @@ TEST_F(StatisticsTest, AchievementsUnlockExactlyAtTheirThresholds) {
         int threshold;
         std::vector<int> ids;
     } cases[] = {
-        {"max_puzzle_level_1", 100, {4}},         {"max_puzzle_level_3", 100, {6}},
-        {"arcade_best_level", 6, {13}},           {"arcade_best_level", 20, {13, 14, 15, 16}},
-        {"clear_bubble_count", 1001, {17}},       {"clear_bubble_count", 100001, {17, 18, 19}},
-        {"play_game_time", 6060, {20}},           {"play_game_time", 300060, {20, 21, 22}},
+        {"max_puzzle_level_1", 100, {4}},   {"max_puzzle_level_3", 100, {6}},
+        {"arcade_best_level", 6, {13}},     {"arcade_best_level", 20, {13, 14, 15, 16}},
+        {"clear_bubble_count", 1001, {17}}, {"clear_bubble_count", 100001, {17, 18, 19}},
+        {"play_game_time", 6060, {20}},     {"play_game_time", 300060, {20, 21, 22}},
     };
     for (const auto& [key, threshold, ids] : cases) {
         store().set(key, threshold);

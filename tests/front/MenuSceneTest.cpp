@@ -1,8 +1,7 @@
-#include "front/MenuScene.h"
-
 #include "engine/audio/Audio.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "front/LoadingScene.h"
+#include "front/MenuScene.h"
 #include "services/navigation/Navigation.h"
 #include "services/navigation/SceneTable.h"
 #include "services/settings/Config.h"
@@ -26,10 +25,11 @@ constexpr SceneTable::Row standIn() {
 }
 
 constexpr SceneTable::Row kStandIns[] = {
-    standIn<SceneId::Menu>(),          standIn<SceneId::Statistics>(),   standIn<SceneId::Help>(),
-    standIn<SceneId::Puzzle>(),        standIn<SceneId::PuzzleWorlds>(), standIn<SceneId::Arcade>(),
-    standIn<SceneId::ArcadeRecords>(), standIn<SceneId::Fantasy>(),      standIn<SceneId::Challenge>(),
-    standIn<SceneId::ChallengeWorlds>(),
+    standIn<SceneId::Menu>(),          standIn<SceneId::Statistics>(),
+    standIn<SceneId::Help>(),          standIn<SceneId::Puzzle>(),
+    standIn<SceneId::PuzzleWorlds>(),  standIn<SceneId::Arcade>(),
+    standIn<SceneId::ArcadeRecords>(), standIn<SceneId::Fantasy>(),
+    standIn<SceneId::Challenge>(),     standIn<SceneId::ChallengeWorlds>(),
 };
 
 class MenuSceneTest : public support::SceneTest {

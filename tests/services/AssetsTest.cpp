@@ -62,7 +62,8 @@ TEST_F(AssetsTest, AFailedConversionIsLoggedAndLeavesNoOlderCopy) {
 }
 
 TEST_F(AssetsTest, AnAbsentTextIsUndefined) {
-    sandbox_.addResource("fonts/text_en.plist", "<plist><dict><key>time</key><string>Time</string></dict></plist>");
+    sandbox_.addResource("fonts/text_en.plist",
+                         "<plist><dict><key>time</key><string>Time</string></dict></plist>");
     EXPECT_EQ(TextFactory::sharedInstance()->get("time"), "Time");
     EXPECT_EQ(TextFactory::sharedInstance()->get("space"), "Undefined");
 }

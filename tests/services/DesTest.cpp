@@ -1,11 +1,10 @@
-#include "services/cipher/Des.h"
-
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "services/cipher/Des.h"
 #include "services/cipher/DesBlock.h"
 
 namespace vortle {
@@ -14,7 +13,8 @@ namespace {
 constexpr DesOptions kOneKey{.firstKey = {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF},
                              .secondKey = {0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0x01}};
 
-std::optional<std::string> run(decltype(KdvDoDES) routine, const std::string& input, const DesOptions& options) {
+std::optional<std::string> run(decltype(KdvDoDES) routine, const std::string& input,
+                               const DesOptions& options) {
     std::string output(input.size() + 2 * kDesBlockSize, '\0');
     const auto length = routine(reinterpret_cast<const std::uint8_t*>(input.data()), input.size(),
                                 reinterpret_cast<std::uint8_t*>(output.data()), &options);
@@ -30,7 +30,8 @@ std::string hex(const std::string& bytes) {
 
 std::string bytesOf(const std::string& hex) {
     std::string bytes;
-    for (std::size_t at = 0; at < hex.size(); at += 2) bytes += static_cast<char>(std::stoi(hex.substr(at, 2), nullptr, 16));
+    for (std::size_t at = 0; at < hex.size(); at += 2)
+        bytes += static_cast<char>(std::stoi(hex.substr(at, 2), nullptr, 16));
     return bytes;
 }
 
@@ -75,7 +76,8 @@ TEST(Des, MatchesTheExamplesOfFips81) {
     DesOptions decrypt = kOneKey;
     decrypt.decrypt = true;
     const std::string vector = run(KdvDoDES, bytesOf("1234567890abcdef"), kOneKey).value();
-    EXPECT_EQ(run(KdvDoDES2, vector + bytesOf("e5c7cdde872bf27c43e934008c389c0f683788499a7c05f6"), decrypt), plain);
+    EXPECT_EQ(run(KdvDoDES2, vector + bytesOf("e5c7cdde872bf27c43e934008c389c0f683788499a7c05f6"), decrypt),
+              plain);
 }
 
 TEST(Des, ThreePassesAreTwoKeyTripleDes) {

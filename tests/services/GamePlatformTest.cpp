@@ -1,9 +1,8 @@
-#include "services/host/GamePlatform.h"
-
 #include <set>
 
 #include <gmock/gmock.h>
 
+#include "services/host/GamePlatform.h"
 #include "services/host/HostMethods.h"
 #include "services/host/PlatformUtils.h"
 

@@ -34,9 +34,11 @@ TEST(Layout, FollowsTheWindowByTruncating) {
 TEST(LayoutUtils, PlacesAgainstTheScreen) {
     Layout::init(640, 1136);
     const std::pair<void (*)(Node*, int, int), Vec2> cases[] = {
-        {Place::toCentre, {323, 575}},    {Place::toCentreTop, {327, 1123}}, {Place::toCentreRight, {617, 575}},
-        {Place::toCentreBottom, {327, 13}}, {Place::toCentreLeft, {23, 575}},  {Place::toLeftTop, {23, 1119}},
-        {Place::toRightTop, {617, 1119}}, {Place::toRightBottom, {617, 17}}, {Place::toLeftBottom, {23, 17}},
+        {Place::toCentre, {323, 575}},      {Place::toCentreTop, {327, 1123}},
+        {Place::toCentreRight, {617, 575}}, {Place::toCentreBottom, {327, 13}},
+        {Place::toCentreLeft, {23, 575}},   {Place::toLeftTop, {23, 1119}},
+        {Place::toRightTop, {617, 1119}},   {Place::toRightBottom, {617, 17}},
+        {Place::toLeftBottom, {23, 17}},
     };
     for (int row = 0; const auto& [place, expected] : cases) {
         Node* node = box({}, {40, 20});

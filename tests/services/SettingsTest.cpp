@@ -86,8 +86,10 @@ TEST_F(SettingsTest, TheBestArcadeScoreComparesUnsignedAndApartFromTheLevel) {
 
 TEST_F(SettingsTest, GamesAddUpToTheLifetimeTotals) {
     engine::wallclock::simulate(1000);
-    const StatisticsData first{.bestCombCount = 5, .bestLinkCount = 2, .shootBubbleCount = INT_MAX, .clearBubbleCount = 30};
-    const StatisticsData second{.bestCombCount = 3, .bestLinkCount = 4, .shootBubbleCount = 2, .clearBubbleCount = 12};
+    const StatisticsData first{
+        .bestCombCount = 5, .bestLinkCount = 2, .shootBubbleCount = INT_MAX, .clearBubbleCount = 30};
+    const StatisticsData second{
+        .bestCombCount = 3, .bestLinkCount = 4, .shootBubbleCount = 2, .clearBubbleCount = 12};
     engine::wallclock::advance(125);
     GameConfig::setStatisticsData(first);
     GameConfig::setStatisticsData(second);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/kit/Geometry.h"
 #include "assets/kit/Picture.h"
 
 namespace assets {
