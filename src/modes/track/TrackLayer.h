@@ -129,7 +129,7 @@ public:
     /// Has the last word on the flight of a ball being fired, and answers its trail.
     virtual engine::ParticleSystem& launch(Ball& ball);
 
-    virtual void addPoints(int points) { state_.score += points; }
+    virtual void addPoints(int points);
     virtual void refreshFrame(engine::Vec2 /*at*/) {}
     /// `at` is the cleared run's ball nearest the entrance.
     virtual void showCombScore(int bonus, engine::Vec2 at);
@@ -157,6 +157,11 @@ protected:
     virtual void exitFinished();
 
 private:
+    // The steps that come to an end.
+    static constexpr auto kRollInStep = "ballRollIn";
+    static constexpr auto kExitWarningStep = "runMapExitAnimation";
+    static constexpr auto kBoardCheckStep = "checkStar";
+
     void initWithLevel(const PathManager& paths);
     void initPath(const PathManager& paths);
     void ballRollIn();
