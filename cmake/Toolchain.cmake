@@ -34,3 +34,8 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+if(VORTLE_SANITIZE)
+  add_library(leak_check OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakCheck.cpp)
+  link_libraries($<TARGET_OBJECTS:leak_check>)
+endif()
