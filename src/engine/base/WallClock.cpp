@@ -12,7 +12,8 @@ double simulatedSeconds = 0;
 }  // namespace
 
 std::int64_t now() {
-    return simulatedStart ? *simulatedStart + static_cast<std::int64_t>(simulatedSeconds) : std::time(nullptr);
+    return simulatedStart ? *simulatedStart + static_cast<std::int64_t>(simulatedSeconds)
+                          : std::time(nullptr);
 }
 
 void simulate(std::int64_t start) {
