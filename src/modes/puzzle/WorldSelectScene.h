@@ -1,0 +1,15 @@
+// The Puzzle mode's choice of a world.
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "modes/screens/select/SeasonSelectScreen.h"
+
+namespace vortle {
+
+class WorldSelectScene : public SeasonSelectScreen {
+public:
+    static engine::Scene* scene() { return engine::Scene::createWith<WorldSelectScene>(); }
+    WorldSelectScene();
+};
+
+}  // namespace vortle

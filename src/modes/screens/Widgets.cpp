@@ -1,0 +1,32 @@
+#include "modes/screens/Widgets.h"
+
+#include "engine/base/Log.h"
+#include "engine/text/BitmapLabel.h"
+#include "services/assets/AssetsHelper.h"
+#include "services/layout/Layout.h"
+
+namespace vortle {
+
+using engine::Vec2;
+
+engine::Sprite* addPicture(engine::Node* parent, std::string_view frame, int z, Vec2 position) {
+    auto* picture = engine::Sprite::createWithFrameName(frame);
+    picture->setPosition(position);
+    parent->addChild(picture, z);
+    return picture;
+}
+
+engine::Label* addLabel(engine::Node* parent, std::string_view text, const char* font, int z, Vec2 position) {
+    auto* label = engine::BitmapLabel::create(text, font);
+    label->setPosition(position);
+    parent->addChild(label, z);
+    return label;
+}
+
+void addStarTotal(engine::Node* parent, int earned, int possible, int y) {
+    const auto* label = addLabel(parent, engine::format("%d/%d", earned, possible), AssetsHelper::FONT_DEFAULT, 1,
+                                 {Layout::TOTAL_STAR_X, y});
+    addPicture(parent, "star.png", 1, {label->boundingBox().right() + Layout::TOTAL_STAR_GAP, y});
+}
+
+}  // namespace vortle

@@ -1,0 +1,45 @@
+// A sliding screen whose content is a strip of pages that follows the finger, with a dot for each page.
+#pragma once
+
+#include "services/ui/SlidingScreen.h"
+
+namespace vortle {
+
+class PagedScreen : public SlidingScreen {
+public:
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled() override { settle(); }
+
+protected:
+    using SlidingScreen::SlidingScreen;
+
+    /// The height of a screen's heading.
+    static int headingY();
+
+    /// The dialog that stays in place behind the sliding holders.
+    void addBackdrop();
+    /// Makes the strip and the dots, and starts taking touches. Page i is centred `i * spacing` to the right
+    /// of the screen's middle, in the strip's space.
+    void addPages(int count, int spacing, int dotsY);
+
+    engine::Layer* strip() const { return strip_; }
+    int currentPage() const { return currentPage_; }
+    int lastPage() const { return pageCount_ - 1; }
+
+    /// A tap at this point of the strip. When it answers false the strip springs back to the page.
+    virtual bool onTap(engine::Vec2 /*point*/) { return false; }
+
+private:
+    void settle();
+
+    engine::Layer* strip_ = nullptr;
+    engine::Node* currentDot_ = nullptr;
+    engine::Vec2 touchBeginPoint_;
+    int pageCount_ = 1;
+    int spacing_ = 0;
+    int currentPage_ = 0;
+};
+
+}  // namespace vortle
