@@ -153,16 +153,4 @@ void AchivementScene::leaveSceneCallback() {
     Navigation::open(SceneId::Menu);
 }
 
-void AchivementScene::onEnter() {
-    engine::log("AchivementScene: entered");
-}
-
-void AchivementScene::onEnterTransitionFinished() {
-    engine::log("AchivementScene: transition did finish");
-}
-
-void AchivementScene::onExit() {
-    engine::log("AchivementScene: left");
-}
-
 }  // namespace vortle

@@ -17,6 +17,7 @@ class AchivementScene : public SlidingScreen {
 public:
     static engine::Scene* scene();
 
+    AchivementScene() : SlidingScreen("AchivementScene") {}
     bool init() override;
     void onKeyReleased(engine::Key key) override;
 
@@ -25,10 +26,6 @@ private:
         const char* textKey;
         std::string value;
     };
-
-    void onEnter() override;
-    void onEnterTransitionFinished() override;
-    void onExit() override;
 
     /// From the top of the screen down.
     static std::vector<Row> readRows();

@@ -36,9 +36,9 @@ constexpr const char* kMusicButton = "music_arcade";
 bool ArcadeAchivementScene::init() {
     engine::log("ArcadeAchivementScene init");
     AssetsHelper::loadArcadeAchivementScene();
-    playMenuMusic();
+    startMenuScreen();
     addBackdrop();
-    addPicture(content(), "scoring.png", 1, {Layout::TOTAL_STAR_X, headingY()});
+    addPicture(contentLayer(), "scoring.png", 1, {Layout::TOTAL_STAR_X, headingY()});
     addButtons();
     initRightLabel();
     return true;
@@ -52,7 +52,7 @@ void ArcadeAchivementScene::addButtons() {
     auto* music = makeButton(kMusicButton, this, &ArcadeAchivementScene::menuMusicCallback);
     music->setPosition({Layout::WIDTH - kButtonInset, kButtonsY});
     showSwitchState(music, kMusicButton, Config::isMusicOn());
-    content()->addChild(engine::Menu::createAtOrigin({play, music}), 1);
+    contentLayer()->addChild(engine::Menu::createAtOrigin({play, music}), 1);
 }
 
 void ArcadeAchivementScene::initRightLabel() {
@@ -85,7 +85,7 @@ void ArcadeAchivementScene::menuNextCallback(engine::MenuItem* /*sender*/) {
     if (isLeaving()) return;
     AudioManager::playButton();
     logPage();
-    leaveScene([] {
+    slideOut([] {
         GameConfig::setCurrentGameMode(GameModes::Arcade);
         Navigation::openThroughLoading(TARGET_SCENE_ARCADE);
     });
@@ -104,7 +104,7 @@ void ArcadeAchivementScene::menuMusicCallback(engine::MenuItem* sender) {
 
 void ArcadeAchivementScene::goBack() {
     logPage();
-    leaveScene([] { Navigation::open(SceneId::Menu); });
+    slideOut([] { Navigation::open(SceneId::Menu); });
 }
 
 void ArcadeAchivementScene::logPage() const {

@@ -16,7 +16,7 @@ constexpr int kBackButtonDrop = 90;
 
 bool ChallengeHelpScene::init() {
     AssetsHelper::addImage(helppages::kSheet);
-    playMenuMusic();
+    startMenuScreen();
     addPages(helppages::kCount, Layout::WIDTH, Layout::PAGE_DOT_Y + kDotsLift);
     for (int page = 0; page < helppages::kCount; ++page) {
         addPicture(strip(), helppages::picture(page + 1), 0, Layout::centre() + engine::Vec2(page * Layout::WIDTH, 0));

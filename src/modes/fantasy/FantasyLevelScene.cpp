@@ -14,7 +14,7 @@ void FantasyLevelScene::addHeading() {
     const auto caughtInPack = [this](const char* name) {
         return AchivementManager::sharedAchivementManager()->getSeasonBirdByName(season(), name);
     };
-    content()->addChild(BirdDisplayLayer::makeHeading(caughtInPack), 1);
+    contentLayer()->addChild(BirdDisplayLayer::makeHeading(caughtInPack), 1);
 }
 
 }  // namespace vortle

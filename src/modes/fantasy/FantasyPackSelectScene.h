@@ -12,7 +12,7 @@ public:
     FantasyPackSelectScene();
 
 private:
-    void addHeading() override { content()->addChild(createTitleBar2(), 1); }
+    void addHeading() override { contentLayer()->addChild(createTitleBar2(), 1); }
     engine::Node* createTitleBar2() const;
 };
 

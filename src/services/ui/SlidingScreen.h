@@ -4,14 +4,14 @@
 
 #include <functional>
 
-#include "engine/scene/Layer.h"
+#include "services/ui/Screen.h"
 
 namespace vortle {
 
-class SlidingScreen : public engine::Layer {
+class SlidingScreen : public Screen {
 protected:
     /// Adds the holders, still off the screen.
-    SlidingScreen();
+    explicit SlidingScreen(const char* name);
 
     engine::Layer* contentLayer() const { return contentLayer_; }
     engine::Layer* controlsLayer() const { return controlsLayer_; }

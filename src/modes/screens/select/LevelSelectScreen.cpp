@@ -36,7 +36,7 @@ Vec2 placeOf(int number) {
 
 bool LevelSelectScreen::init() {
     AssetsHelper::loadLevelScene();
-    playMenuMusic();
+    startMenuScreen();
     addBackdrop();
     addBackButton("back", {Layout::BACK_LEVEL_X, Layout::BACK_LEVEL_Y});
     // The modes share this setting, and not all have the same number of seasons.
@@ -63,7 +63,7 @@ void LevelSelectScreen::initWithSeasonId(int season) {
 }
 
 void LevelSelectScreen::addStarsOfSeason(int y) {
-    addStarTotal(content(), AchivementManager::sharedAchivementManager()->getSeasonStar(campaign_.mode, season_),
+    addStarTotal(contentLayer(), AchivementManager::sharedAchivementManager()->getSeasonStar(campaign_.mode, season_),
                  Campaign::kStarsPerSeason, y);
 }
 

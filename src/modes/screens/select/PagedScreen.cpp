@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Menu.h"
 #include "modes/screens/Widgets.h"
+#include "services/assets/AudioManager.h"
+#include "services/navigation/Navigation.h"
+#include "services/ui/Buttons.h"
 #include "services/layout/Layout.h"
 
 namespace vortle {
@@ -23,6 +28,20 @@ int PagedScreen::headingY() {
     return Layout::TOTAL_STAR_Y - kHeadingDrop;
 }
 
+void PagedScreen::startMenuScreen() {
+    AudioManager::setMusicType(MUSIC_TYPE_MENU);
+    AudioManager::playMenuMusic();
+    setKeysEnabled(true);
+    slideIn();
+}
+
+engine::Node* PagedScreen::addBackButton(std::string_view stem, Vec2 position) {
+    auto* button = makeButton(stem, [this](engine::MenuItem*) { menuBackCallback(); });
+    button->setPosition(position);
+    controlsLayer()->addChild(engine::Menu::createAtOrigin({button}), 1);
+    return button;
+}
+
 void PagedScreen::addBackdrop() {
     addPicture(this, "black.png", 0, Layout::centre());
     addPicture(this, "game_dialog.png", 0, Layout::centre());
@@ -32,11 +51,11 @@ void PagedScreen::addPages(int count, int spacing, int dotsY) {
     pageCount_ = count;
     spacing_ = spacing;
     strip_ = engine::Layer::create();
-    content()->addChild(strip_, kPagesZ);
+    contentLayer()->addChild(strip_, kPagesZ);
 
     auto* dots = engine::Layer::create();
     dots->setPosition({Layout::HALF_WIDTH - lastPage() * Layout::PAGE_DOT_GAP / 2, dotsY});
-    controls()->addChild(dots, kPagesZ);
+    controlsLayer()->addChild(dots, kPagesZ);
     for (int page = 0; page < count; ++page) {
         addPicture(dots, "page_dot_black.png", 0, {page * Layout::PAGE_DOT_GAP, 0});
     }
@@ -66,6 +85,21 @@ void PagedScreen::onTouchEnded(const engine::Touch& touch) {
 void PagedScreen::settle() {
     strip_->runAction(act::moveTo(kSettleSeconds, {-currentPage_ * spacing_, 0}));
     currentDot_->runAction(act::moveTo(kSettleSeconds, {currentPage_ * Layout::PAGE_DOT_GAP, 0}));
+}
+
+void PagedScreen::onKeyReleased(engine::Key key) {
+    if (key == engine::Key::Back) menuBackCallback();
+}
+
+void PagedScreen::menuBackCallback() {
+    if (isLeaving()) return;
+    AudioManager::playButton();
+    goBack();
+}
+
+void PagedScreen::leaveFor(SceneId next) {
+    const engine::Ref<engine::Scene> scene = Navigation::make(next);
+    if (scene) slideOut([scene] { engine::Director::instance().replaceScene(scene); }, screensToSlideOut());
 }
 
 }  // namespace vortle

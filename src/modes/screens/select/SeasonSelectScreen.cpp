@@ -38,7 +38,7 @@ bool SeasonSelectScreen::init() {
     engine::log("maxUnlockSeason:%d", maxSeason);
 
     look_.loadSheets();
-    playMenuMusic();
+    startMenuScreen();
     addBackdrop();
     addHeading();
     addPages(campaign_.seasonCount + 1, Layout::WORLD_PIC_WIDTH, Layout::PAGE_DOT_Y);
@@ -51,7 +51,7 @@ bool SeasonSelectScreen::init() {
 }
 
 void SeasonSelectScreen::addHeading() {
-    addStarsOfAllSeasons(content(), headingY());
+    addStarsOfAllSeasons(contentLayer(), headingY());
 }
 
 void SeasonSelectScreen::addStarsOfAllSeasons(engine::Node* parent, int y) const {
