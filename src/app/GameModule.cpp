@@ -4,6 +4,9 @@
 #include "core/records/ArcadeAchivementManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "modes/arcade/ArcadeSceneBridge.h"
+#include "modes/arcade/ArcadeSessionManager.h"
+#include "modes/puzzle/PuzzleSceneBridge.h"
 #include "services/assets/AssetsHelper.h"
 #include "services/assets/AudioManager.h"
 #include "services/host/PlatformUtils.h"
@@ -35,6 +38,9 @@ void GameModule::initLoad() {
 }
 
 void GameModule::end() {
+    ArcadeSceneBridge::purge();
+    PuzzleSceneBridge::purge();
+    ArcadeSessionManager::purgeArcadeSessionManager();
     AchivementManager::purgeAchivementManager();
     ArcadeAchivementManager::purgeArcadeAchivementManager();
     AudioManager::end();

@@ -3,6 +3,18 @@
 #include "core/statistics/AchivementScene.h"
 #include "front/MenuScene.h"
 #include "front/PreLoadingScene.h"
+#include "modes/arcade/ArcadeAchivementScene.h"
+#include "modes/arcade/ArcadeScene.h"
+#include "modes/challenge/ChallengeHelpScene.h"
+#include "modes/challenge/ChallengeLevelScene.h"
+#include "modes/challenge/ChallengeScene.h"
+#include "modes/challenge/ChallengeWorldSelectScene.h"
+#include "modes/fantasy/FantasyLevelScene.h"
+#include "modes/fantasy/FantasyPackSelectScene.h"
+#include "modes/fantasy/FantasyScene.h"
+#include "modes/puzzle/LevelScene.h"
+#include "modes/puzzle/PuzzleScene.h"
+#include "modes/puzzle/WorldSelectScene.h"
 #include "services/settings/GameConfig.h"
 
 namespace vortle {
@@ -18,6 +30,25 @@ constexpr SceneTable::Row kRows[] = {
     {SceneId::PreLoading, "", PreLoadingScene::scene},
     {SceneId::Menu, "menu", MenuScene::scene},
     {SceneId::Statistics, "statistics", AchivementScene::scene},
+
+    {SceneId::Puzzle, "puzzle", PuzzleScene::scene},
+    {SceneId::PuzzleWorlds, "puzzle-worlds", WorldSelectScene::scene, kDesignSize,
+     selectMode<GameModes::Puzzle>},
+    {SceneId::PuzzleLevels, "puzzle-levels", LevelScene::scene, kDesignSize, selectMode<GameModes::Puzzle>},
+    {SceneId::Arcade, "arcade", ArcadeScene::scene},
+    {SceneId::ArcadeRecords, "arcade-records", ArcadeAchivementScene::scene, kDesignSize,
+     selectMode<GameModes::Arcade>},
+    {SceneId::Fantasy, "fantasy", FantasyScene::scene},
+    {SceneId::FantasyPacks, "fantasy-packs", FantasyPackSelectScene::scene, kDesignSize,
+     selectMode<GameModes::Fantasy>},
+    {SceneId::FantasyLevels, "fantasy-levels", FantasyLevelScene::scene, kDesignSize,
+     selectMode<GameModes::Fantasy>},
+    {SceneId::Challenge, "challenge", ChallengeScene::scene},
+    {SceneId::ChallengeWorlds, "challenge-worlds", ChallengeWorldSelectScene::scene, kDesignSize,
+     selectMode<GameModes::Challenge>},
+    {SceneId::ChallengeLevels, "challenge-levels", ChallengeLevelScene::scene, kDesignSize,
+     selectMode<GameModes::Challenge>},
+    {SceneId::Help, "help", ChallengeHelpScene::scene},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/records/ArcadeRecord.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/MenuItem.h"
 #include "modes/screens/select/PagedScreen.h"
 
 namespace vortle {

@@ -65,7 +65,8 @@ void ArcadeScene::onEnterTransitionFinished() {
     if (board_) session().setParentScene([this] { saveGameState(); });
 }
 
-void ArcadeScene::onExitTransitionStarted() {
+void ArcadeScene::onExit() {
+    GameScene::onExit();
     session().setParentScene({});
 }
 
@@ -73,9 +74,9 @@ void ArcadeScene::initPanels() {
     initPauseLayer();
     levelUpPanel_ = addPanel<LevelUpPanel>(level().getId() < ArcadeRun::kLastLevel);
     gameOverPanel_ = addPanel<GameOverPanel>(GameConfig::getArcadeBestScore());
-    gameOverPanel_->addBottomButtons(makeHomeButton(), makeButton("replay", this, &ArcadeScene::menuReplayCallback),
-                                     makeButton("rank", this, &ArcadeScene::menuRankCallback),
-                                     Layout::LEVEL_LAYER_BOTTOM_GAP);
+    gameOverPanel_->addBottomButtons(
+        makeHomeButton(), makeButton("replay", this, &ArcadeScene::menuReplayCallback),
+        makeButton("rank", this, &ArcadeScene::menuRankCallback), Layout::LEVEL_LAYER_BOTTOM_GAP);
     setFailedPanel(gameOverPanel_);
     engine::log("finish init");
 }

@@ -26,7 +26,7 @@ private:
     void initPanels() override;
     void initPauseLayer();
     void onEnterTransitionFinished() override;
-    void onExitTransitionStarted() override;
+    void onExit() override;
 
     bool canPause() const override;
     void onPaused() override;

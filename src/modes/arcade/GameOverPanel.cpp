@@ -38,7 +38,8 @@ void GameOverPanel::showResult(unsigned finalScore, std::optional<int> medal) {
     if (!medal) return;
     Node* picture = addPicture(this, kMedalPictures[*medal], kMedalZ);
     LayoutUtils::onCentreBottom(title_, picture, 0, 0);
-    stamp(picture, kMedalStart, kMedalFlight, kMedalScale, [this, picture] { showStarExploading(picture->position()); });
+    stamp(picture, kMedalStart, kMedalFlight, kMedalScale,
+          [this, picture] { showStarExploading(picture->position()); });
 }
 
 }  // namespace vortle

@@ -61,25 +61,28 @@ Node* makeSun() {
 void liveAddAction(Node* scene, int icon) {
     const int side = engine::random::below(2);
     engine::log("r:%d", side + 1);
-    const Vec2 corner(side == 1 ? Layout::WIDTH + kCornerMargin : -kCornerMargin, Layout::HEIGHT + kCornerMargin);
+    const Vec2 corner(side == 1 ? Layout::WIDTH + kCornerMargin : -kCornerMargin,
+                      Layout::HEIGHT + kCornerMargin);
     Node* heart = addPicture(scene, "live.png", kGainedLifeZ, corner);
     Node* sun = makeSun();
     sun->setPosition(heart->contentSize().centre());
     heart->addChild(sun, 1);
 
     auto* beat = act::sequence({act::scaleTo(kBeatSeconds, kSmallScale), act::scaleTo(kBeatSeconds, 1)});
-    heart->runAction(act::sequence({act::easeSineOut(act::moveTo(kFlyInSeconds, placeOf(icon))),
-                                    act::call([sun] { sun->removeFromParent(); }), act::repeat(beat, kBeats)}));
+    heart->runAction(
+        act::sequence({act::easeSineOut(act::moveTo(kFlyInSeconds, placeOf(icon))),
+                       act::call([sun] { sun->removeFromParent(); }), act::repeat(beat, kBeats)}));
 }
 
 void liveSubAction(Node* scene, int icon, std::function<void()> whenBroken) {
     addPicture(scene, "live_black.png", kDarkIconZ, placeOf(icon));
 
     Node* heart = addPicture(scene, "live.png", kLostLifeZ, placeOf(icon));
-    heart->runAction(act::sequence({act::scaleTo(kShrinkSeconds, kSmallScale),
-                                    act::spawn({act::easeSineOut(act::moveTo(kFlyOutSeconds, Layout::centre())),
-                                                act::scaleTo(kFlyOutSeconds, kLargeScale)}),
-                                    act::removeSelf()}));
+    heart->runAction(
+        act::sequence({act::scaleTo(kShrinkSeconds, kSmallScale),
+                       act::spawn({act::easeSineOut(act::moveTo(kFlyOutSeconds, Layout::centre())),
+                                   act::scaleTo(kFlyOutSeconds, kLargeScale)}),
+                       act::removeSelf()}));
 
     Node* broken = addPicture(scene, "live_broken_001.png", kLostLifeZ, Layout::centre());
     broken->setVisible(false);

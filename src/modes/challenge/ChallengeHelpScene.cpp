@@ -19,7 +19,8 @@ bool ChallengeHelpScene::init() {
     startMenuScreen();
     addPages(helppages::kCount, Layout::WIDTH, Layout::PAGE_DOT_Y + kDotsLift);
     for (int page = 0; page < helppages::kCount; ++page) {
-        addPicture(strip(), helppages::picture(page + 1), 0, Layout::centre() + engine::Vec2(page * Layout::WIDTH, 0));
+        addPicture(strip(), helppages::picture(page + 1), 0,
+                   Layout::centre() + engine::Vec2(page * Layout::WIDTH, 0));
     }
     addBackButton(helppages::kBackButton, {Layout::BACK_LEVEL_X, Layout::BACK_LEVEL_Y - kBackButtonDrop});
     return true;

@@ -1,4 +1,5 @@
-// The pictures that explain the Challenge goals, shown by the help scene and in the levels that bring them in.
+// The pictures that explain the Challenge goals, shown by the help scene and in the levels that bring them
+// in.
 #pragma once
 
 #include <string>

@@ -20,7 +20,8 @@ BirdDisplayLayer* BirdDisplayLayer::makeHeading(const std::function<int(const ch
     Tallies tallies;
     for (const BirdKind& kind : BirdConfig::kKinds) tallies[kind.name] = countOf(kind.name);
     BirdDisplayLayer* heading = make(std::move(tallies));
-    heading->buildUI({.rows = 3, .columns = 3, .origin = {100, Layout::TOTAL_STAR_Y - kRowStep}, .columnStep = 190});
+    heading->buildUI(
+        {.rows = 3, .columns = 3, .origin = {100, Layout::TOTAL_STAR_Y - kRowStep}, .columnStep = 190});
     return heading;
 }
 
@@ -30,9 +31,9 @@ void BirdDisplayLayer::buildUI(const Grid& grid) {
         if (!tally) break;
         const int row = cell / grid.columns;
         const int column = cell % grid.columns;
-        const auto* count =
-            addLabel(this, engine::format(column == 0 ? "%d" : "  %d", tally->getNum()), AssetsHelper::FONT_DEFAULT, 1,
-                     grid.origin + engine::Vec2(column * grid.columnStep, -row * kRowStep));
+        const auto* count = addLabel(this, engine::format(column == 0 ? "%d" : "  %d", tally->getNum()),
+                                     AssetsHelper::FONT_DEFAULT, 1,
+                                     grid.origin + engine::Vec2(column * grid.columnStep, -row * kRowStep));
         LayoutUtils::outCentreRight(count, addPicture(this, tally->getName() + ".png", 1), kPictureGap, 0);
     }
 }

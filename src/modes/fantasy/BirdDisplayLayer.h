@@ -24,7 +24,9 @@ public:
 
     explicit BirdDisplayLayer(Tallies tallies) : tallies_(std::move(tallies)) {}
     /// Empty until `buildUI` has run.
-    static BirdDisplayLayer* make(Tallies tallies) { return engine::make<BirdDisplayLayer>(std::move(tallies)); }
+    static BirdDisplayLayer* make(Tallies tallies) {
+        return engine::make<BirdDisplayLayer>(std::move(tallies));
+    }
     /// All nine kinds, at the top of a select screen.
     static BirdDisplayLayer* makeHeading(const std::function<int(const char* name)>& countOf);
 

@@ -28,8 +28,9 @@ FantasyPackSelectScene::FantasyPackSelectScene()
     : SeasonSelectScreen("FantasyPackSelectScene", kFantasyCampaign, kLook) {}
 
 engine::Node* FantasyPackSelectScene::createTitleBar2() const {
-    auto* heading = BirdDisplayLayer::makeHeading(
-        [](const char* name) { return AchivementManager::sharedAchivementManager()->getAllBirdByName(name); });
+    auto* heading = BirdDisplayLayer::makeHeading([](const char* name) {
+        return AchivementManager::sharedAchivementManager()->getAllBirdByName(name);
+    });
     addStarsOfAllSeasons(heading, Layout::TOTAL_STAR_Y);
     return heading;
 }

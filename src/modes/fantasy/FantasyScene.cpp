@@ -21,7 +21,8 @@ constexpr GameScene::Style kStyle{
     .keepsFirstMap = false,
 };
 
-constexpr SeasonScene::PanelStyle kPanelStyle{.pauseNameDrop = 0, .endButtonsLift = 0, .rateLevels = {10, 31}};
+constexpr SeasonScene::PanelStyle kPanelStyle{
+    .pauseNameDrop = 0, .endButtonsLift = 0, .rateLevels = {10, 31}};
 
 /// For up to two kinds of bird, for three, for four and for more.
 using Grids = std::array<BirdDisplayLayer::Grid, 4>;
@@ -33,7 +34,8 @@ constexpr Grids kClearedGrids{
 
 void addTally(Panel& panel, const BirdDisplayLayer::Tallies& tallies, const Grids& grids) {
     auto* display = BirdDisplayLayer::make(tallies);
-    display->buildUI(grids[std::clamp<std::ptrdiff_t>(std::ssize(tallies) - kKindsInFirstGrid, 0, grids.size() - 1)]);
+    display->buildUI(
+        grids[std::clamp<std::ptrdiff_t>(std::ssize(tallies) - kKindsInFirstGrid, 0, grids.size() - 1)]);
     panel.addChild(display, 2);
 }
 
@@ -67,7 +69,8 @@ Record FantasyScene::createRecord() {
 void FantasyScene::createBirdDisplay2Pause() {
     BirdDisplayLayer::Tallies tallies;
     for (const BirdKind& kind : BirdConfig::kKinds) {
-        const int count = AchivementManager::sharedAchivementManager()->getBirdByName(kind.name, level().getId());
+        const int count =
+            AchivementManager::sharedAchivementManager()->getBirdByName(kind.name, level().getId());
         if (count > 0) tallies[kind.name] = count;
     }
     addTally(pausePanel(), tallies, kPauseGrids);

@@ -16,7 +16,8 @@ constexpr GameScene::Style kStyle{
     .keepsFirstMap = true,
 };
 
-constexpr SeasonScene::PanelStyle kPanelStyle{.pauseNameDrop = 30, .endButtonsLift = 50, .rateLevels = {31, 50}};
+constexpr SeasonScene::PanelStyle kPanelStyle{
+    .pauseNameDrop = 30, .endButtonsLift = 50, .rateLevels = {31, 50}};
 
 }  // namespace
 

@@ -23,7 +23,8 @@ constexpr int kSunRayPictures = 3;
 
 void showWord(engine::Node* word, float seconds) {
     auto* shrink = act::scaleBy(kWordFlashSeconds, kWordShrink);
-    word->runAction(act::sequence({act::fadeIn(kWordFlashSeconds), act::fadeOut(seconds), act::removeSelf()}));
+    word->runAction(
+        act::sequence({act::fadeIn(kWordFlashSeconds), act::fadeOut(seconds), act::removeSelf()}));
     word->runAction(act::sequence({shrink, shrink->reverse()}));
     word->runAction(act::moveBy(seconds, kWordRise));
 }
@@ -38,8 +39,9 @@ void sunLightingCallback(engine::Node* screen) {
     ray->setAnchor({0.5F, 1});
     ray->setPosition({Layout::HALF_WIDTH, Layout::HEIGHT});
     screen->addChild(ray, 1);
-    ray->runAction(act::sequence({act::rotateBy(10, -15), act::call([screen] { sunLightingCallback(screen); }),
-                                  act::rotateBy(5, -5), act::removeSelf()}));
+    ray->runAction(
+        act::sequence({act::rotateBy(10, -15), act::call([screen] { sunLightingCallback(screen); }),
+                       act::rotateBy(5, -5), act::removeSelf()}));
 }
 
 }  // namespace vortle

@@ -24,8 +24,8 @@ engine::Label* addLabel(engine::Node* parent, std::string_view text, const char*
 }
 
 void addStarTotal(engine::Node* parent, int earned, int possible, int y) {
-    const auto* label = addLabel(parent, engine::format("%d/%d", earned, possible), AssetsHelper::FONT_DEFAULT, 1,
-                                 {Layout::TOTAL_STAR_X, y});
+    const auto* label = addLabel(parent, engine::format("%d/%d", earned, possible),
+                                 AssetsHelper::FONT_DEFAULT, 1, {Layout::TOTAL_STAR_X, y});
     addPicture(parent, "star.png", 1, {label->boundingBox().right() + Layout::TOTAL_STAR_GAP, y});
 }
 

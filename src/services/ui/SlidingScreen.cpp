@@ -15,7 +15,8 @@ constexpr int kHolderZ = 5;
 
 }  // namespace
 
-SlidingScreen::SlidingScreen(const char* name) : Screen(name), contentLayer_(Layer::create()), controlsLayer_(Layer::create()) {
+SlidingScreen::SlidingScreen(const char* name)
+    : Screen(name), contentLayer_(Layer::create()), controlsLayer_(Layer::create()) {
     contentLayer_->setPosition({Layout::WIDTH, 0});
     controlsLayer_->setPosition({-Layout::WIDTH, 0});
     addChild(contentLayer_, kHolderZ);

@@ -46,6 +46,9 @@ public:
 protected:
     GameScene(const char* name, const Style& style) : Screen(name), style_(style) {}
 
+    void onEnter() override;
+    void onExit() override;
+
     // Set-up, in the order of calling.
     virtual int currentLevel() const = 0;
     virtual TrackLayer* makeGameLayer(const Level& level) = 0;
@@ -116,9 +119,6 @@ protected:
 
 private:
     static constexpr int kPanelZ = 12;
-
-    void onEnter() override;
-    void onExit() override;
 
     void initButtons();
     void step();

@@ -28,7 +28,8 @@ constexpr float kWordSeconds = 1;
 
 void GameScene::initButtons() {
     auto* pause = makeButton("pause", this, &GameScene::menuPauseCallback);
-    pause->setPosition({Layout::WIDTH - pause->contentSize().width / 2 - style_.pauseButton.x, style_.pauseButton.y});
+    pause->setPosition(
+        {Layout::WIDTH - pause->contentSize().width / 2 - style_.pauseButton.x, style_.pauseButton.y});
 
     auto* doubleSpeed = makeButton("x2", this, &GameScene::menuDoubleCallback);
     showSwitchState(doubleSpeed, "x2", isDoubleSpeed_);

@@ -34,7 +34,8 @@ constexpr float kNextLevelFade = 0.1F;
 
 }  // namespace
 
-SeasonScene::SeasonScene(const char* name, const Campaign& campaign, const Style& style, const PanelStyle& panelStyle)
+SeasonScene::SeasonScene(const char* name, const Campaign& campaign, const Style& style,
+                         const PanelStyle& panelStyle)
     : GameScene(name, style), campaign_(campaign), panelStyle_(panelStyle) {}
 
 unsigned SeasonScene::bestScore() const {
@@ -86,7 +87,8 @@ void SeasonScene::initLevelFailedLayer() {
 }
 
 void SeasonScene::addEndButtons(Panel& panel, bool offersNextLevel) {
-    auto* next = offersNextLevel ? makeButton("next_level", this, &SeasonScene::menuNextLevelCallback) : nullptr;
+    auto* next =
+        offersNextLevel ? makeButton("next_level", this, &SeasonScene::menuNextLevelCallback) : nullptr;
     panel.addBottomButtons(makeButton("select_level", this, &SeasonScene::menuSelectLevelCallback),
                            makeButton("replay", this, &SeasonScene::menuReplayCallback), next,
                            Layout::LEVEL_LAYER_BOTTOM_GAP + panelStyle_.endButtonsLift);
@@ -97,8 +99,8 @@ void SeasonScene::initRatemeLayer() {
     ratePanel_ = addPanel<Panel>("rate_bg.png");
     auto* rate = MenuItem::createWithFrameNames("rate_me.png", "rate_me_selected.png",
                                                 std::bind_front(&SeasonScene::menuRatemeCallback, this));
-    auto* noThanks = MenuItem::createWithFrameNames("no_thanks.png", "no_thanks_selected.png",
-                                                    std::bind_front(&SeasonScene::menuNothanksCallback, this));
+    auto* noThanks = MenuItem::createWithFrameNames(
+        "no_thanks.png", "no_thanks_selected.png", std::bind_front(&SeasonScene::menuNothanksCallback, this));
     placeRateButtons(rate, noThanks);
     ratePanel_->addMenu({rate, noThanks}, 2);
 }

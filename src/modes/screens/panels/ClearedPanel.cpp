@@ -44,7 +44,8 @@ void ClearedPanel::showHistory(unsigned bestScore) {
     historyNumber_->setText(std::to_string(bestScore));
 }
 
-engine::Label* ClearedPanel::addLine(const char* textKey, float wordScale, int numberGap, const std::string& number) {
+engine::Label* ClearedPanel::addLine(const char* textKey, float wordScale, int numberGap,
+                                     const std::string& number) {
     Node* word = addWord(textKey, wordScale);
     LayoutUtils::inCentreBottom(lastWord_, word, -Layout::LEVEL_LAYER_ITEM_GAP, 0);
     lastWord_ = word;
@@ -71,7 +72,8 @@ bool ClearedPanel::showStar(int from) {
 
 void ClearedPanel::onStarLanded(int number) {
     // A star that leaves an empty slot to its right lands quietly.
-    if (number == std::ssize(slots_) || taken_[number + 1]) showStarExploading(slots_[number - 1]->position());
+    if (number == std::ssize(slots_) || taken_[number + 1])
+        showStarExploading(slots_[number - 1]->position());
     if (!showStar(number + 1) && isNewBest_) showBadge();
 }
 

@@ -16,7 +16,8 @@ public:
     void addHistoryLine(int shift, int numberGap);
     void showHistory(unsigned bestScore);
     /// Adds a line under the last one, and answers its number.
-    engine::Label* addLine(const char* textKey, float wordScale, int numberGap, const std::string& number = "0");
+    engine::Label* addLine(const char* textKey, float wordScale, int numberGap,
+                           const std::string& number = "0");
 
     /// Flies the stars taken, numbered from 1, into their slots one after another. The badge of a new best
     /// follows the last, so there is none without a star.

@@ -36,7 +36,8 @@ Vec2 waitingPlace() {
 }  // namespace
 
 Panel::Panel(const char* boardPicture) {
-    if (boardPicture) board_ = addPicture(this, boardPicture, 0, {Layout::LEVEL_LAYER_BG_X, Layout::LEVEL_LAYER_BG_Y});
+    if (boardPicture)
+        board_ = addPicture(this, boardPicture, 0, {Layout::LEVEL_LAYER_BG_X, Layout::LEVEL_LAYER_BG_Y});
     setVisible(false);
     setTouchEnabled(true);
 }
@@ -49,13 +50,15 @@ engine::Node* Panel::addTitle(const char* picture) {
 }
 
 engine::Label* Panel::addWord(const char* textKey, float scale) {
-    auto* word = addLabel(this, TextFactory::sharedInstance()->get(textKey), AssetsHelper::getPauseFont(), kTextZ);
+    auto* word =
+        addLabel(this, TextFactory::sharedInstance()->get(textKey), AssetsHelper::getPauseFont(), kTextZ);
     word->setScale(scale);
     return word;
 }
 
 engine::Label* Panel::createWordLabel(const char* textKey) {
-    return addLabel(this, TextFactory::sharedInstance()->get(textKey), AssetsHelper::FONT_DEFAULT_SMALL, kTextZ);
+    return addLabel(this, TextFactory::sharedInstance()->get(textKey), AssetsHelper::FONT_DEFAULT_SMALL,
+                    kTextZ);
 }
 
 engine::Label* Panel::addNumber(const std::string& text) {

@@ -42,7 +42,8 @@ public:
 
 protected:
     /// Shows a hidden picture huge, `from` away from its place, and lets it shrink as it travels.
-    void stamp(Node* picture, engine::Vec2 from, engine::Vec2 travel, float finalScale, std::function<void()> then);
+    void stamp(Node* picture, engine::Vec2 from, engine::Vec2 travel, float finalScale,
+               std::function<void()> then);
     void showStarExploading(engine::Vec2 position);
 
 private:

@@ -63,7 +63,8 @@ void LevelSelectScreen::initWithSeasonId(int season) {
 }
 
 void LevelSelectScreen::addStarsOfSeason(int y) {
-    addStarTotal(contentLayer(), AchivementManager::sharedAchivementManager()->getSeasonStar(campaign_.mode, season_),
+    addStarTotal(contentLayer(),
+                 AchivementManager::sharedAchivementManager()->getSeasonStar(campaign_.mode, season_),
                  Campaign::kStarsPerSeason, y);
 }
 

@@ -7,9 +7,9 @@
 #include "engine/ui/Menu.h"
 #include "modes/screens/Widgets.h"
 #include "services/assets/AudioManager.h"
+#include "services/layout/Layout.h"
 #include "services/navigation/Navigation.h"
 #include "services/ui/Buttons.h"
-#include "services/layout/Layout.h"
 
 namespace vortle {
 

@@ -99,7 +99,8 @@ void SeasonSelectScreen::bounce(engine::Node* hint) {
     if (isLockAnimating_) return;
     isLockAnimating_ = true;
     auto* shrink = act::scaleBy(kBounceSeconds, kBounceScale);
-    hint->runAction(act::sequence({shrink, shrink->reverse(), act::call([this] { isLockAnimating_ = false; })}));
+    hint->runAction(
+        act::sequence({shrink, shrink->reverse(), act::call([this] { isLockAnimating_ = false; })}));
 }
 
 void SeasonSelectScreen::goToLevelScene(int season) {
