@@ -29,7 +29,7 @@ void drawFeather(Canvas& canvas, Point root, double angle, double length, double
 void drawWing(Canvas& canvas, const BirdSpecies& species, const BirdPose& pose) {
     constexpr int kFlightFeathers = 6;
     const auto swept = canvas.at({13, -3}, -pose.sweep * 0.55);
-    const auto foreshortened = canvas.stretch(pose.spread * species.wingLength, 1);
+    const auto foreshortened = canvas.stretch(pose.spread * species.wingLength, 1.15);
     const Color outline = species.body.dark;
     for (int index = 0; index < kFlightFeathers; ++index) {
         const double outward = index / (kFlightFeathers - 1.0);
@@ -86,8 +86,9 @@ void drawBody(Canvas& canvas, const BirdSpecies& species) {
 
 /// Drawn from the front edge of the head.
 void drawBeak(Canvas& canvas, const BirdSpecies& species) {
-    const Path beak = Path("M-.5 .15 C-.55 -.4 -.25 -.9 0 -1 C.25 -.9 .55 -.4 .5 .15 Q0 .3 -.5 .15 Z")
-                          .scaled(species.beakSize.x, species.beakSize.y);
+    const Path beak =
+        Path("M-.5 -.05 C-.5 -.45 -.2 -.9 0 -1.1 C.2 -.9 .5 -.45 .5 -.05 Q.3 .15 0 .3 Q-.3 .15 -.5 -.05 Z")
+            .scaled(species.beakSize.x, species.beakSize.y);
     solid(canvas, beak, species.beak, {.outline = 1.2, .bevel = 1.5});
     if (!species.beakTip.visible()) return;
     const auto clipped = canvas.clip(beak);
@@ -112,15 +113,15 @@ void drawCrest(Canvas& canvas, const BirdSpecies& species) {
 void drawFace(Canvas& canvas, const BirdSpecies& species, bool dazed) {
     const double radius = species.eyeRadius;
     for (const double side : {-1.0, 1.0}) {
-        const Point eye(8.2 * side, -2.5);
+        const Point eye(9.4 * side, -0.5);
         if (species.eyePatch.visible())
             canvas.fill(ellipse(eye, radius + 2.6, radius + 3.6), species.eyePatch);
-        canvas.softFill(ellipse({11.5 * side, 7}, 3.4, 2.4), {0xFF8C9C, 0.8}, {0.6});
+
         if (dazed) {
             outlined(canvas, circle(eye, radius + 0.6), kWhite, species.head.dark, 0.8);
             canvas.stroke(Path("M-1 -1 L1 1 M1 -1 L-1 1").placed(eye, 0, radius * 0.52), kPupil, 1.7);
         } else {
-            drawEye(canvas, eye, radius, {-0.4 * side, -0.8}, species.head.dark);
+            drawEye(canvas, eye, radius, {-0.3 * side, -1}, species.head.dark);
         }
     }
 }
@@ -134,7 +135,7 @@ void drawHead(Canvas& canvas, const BirdSpecies& species, const BirdPose& pose) 
     drawCrest(canvas, species);
     solid(canvas, ellipse({}, 17.5, 16), species.head, {.outline = 1.4, .bevel = 2.5, .shadow = 2});
     drawFace(canvas, species, pose.dazed);
-    const auto front = canvas.at({0, -13});
+    const auto front = canvas.at({0, -11.5});
     drawBeak(canvas, species);
 }
 

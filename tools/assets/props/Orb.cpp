@@ -7,8 +7,9 @@ namespace assets {
 namespace {
 
 constexpr double kGlassRadius = kOrbRadius - 0.9;
-/// Round the orb's equator: with three, one is always in plain view.
-constexpr int kEmblemCopies = 3;
+/// Round the orb's equator, so that one is always in plain view.
+constexpr int kEmblemCopies = 4;
+constexpr double kLastSeenTurn = 1.6;
 constexpr int kLeaf = 2;
 
 constexpr Tones kGlass[kOrbColors] = {
@@ -39,11 +40,11 @@ Path ontoSphere(const Path& flat, double turn, double direction) {
 
 void drawEmblems(Canvas& canvas, int color, const OrbLook& look) {
     const auto [light, base, dark] = kGlass[color];
-    for (int copy = -1; copy <= 1; ++copy) {
+    for (int copy = -2; copy <= 1; ++copy) {
         const double turn = (look.roll + copy) * kTurn / kEmblemCopies;
-        if (std::abs(turn) > 2) continue;
-        const Path emblem = ontoSphere(orbEmblem(color).scaled(1.06), turn, look.rollDirection);
-        const auto fading = canvas.layer(1 - 0.9 * smoothStep(0.9, 2, std::abs(turn)));
+        if (std::abs(turn) >= kLastSeenTurn) continue;
+        const Path emblem = ontoSphere(orbEmblem(color), turn, look.rollDirection);
+        const auto fading = canvas.layer(1 - smoothStep(0.7, kLastSeenTurn, std::abs(turn)));
         canvas.softFill(emblem, {dark, 0.7}, {0.6, {0.5, 1.2}, 0.6});
         outlined(canvas, emblem, vertical(-12, 14, {lighter(light, 0.9), lighter(light, 0.35)}), {dark, 0.7},
                  1);
@@ -54,14 +55,31 @@ void drawEmblems(Canvas& canvas, int color, const OrbLook& look) {
     }
 }
 
+void drawBomb(Canvas& canvas) {
+    const Path bomb = skillSign(OrbSkill::Bomb).scaled(0.92);
+    outlined(canvas, bomb, radial({-5, -2}, 15, {0x6C7494, 0x1C1C34}), kWhite, 1.7);
+    canvas.stroke(arc({-1.8, 1.8}, 6.6, 3.3, 4.4), {kWhite, 0.9}, 1.8);
+    outlined(canvas, star({10.5, -10.5}, 6.8, 6, 0.5, 0.05), radial({10.5, -10.5}, 6, {kWhite, 0xFFD820}),
+             0xC83C0C, 0.8);
+}
+
 void drawSkillSign(Canvas& canvas, OrbSkill skill, const Tones& glass) {
+    if (skill == OrbSkill::Bomb) return drawBomb(canvas);
     glow(canvas, {}, 21, {glass.dark, 0.55});
-    outlined(canvas, skillSign(skill).scaled(0.92), vertical(0, 15, {kWhite, lighter(glass.light, 0.6)}),
+    outlined(canvas, skillSign(skill).scaled(0.9), vertical(0, 15, {kWhite, lighter(glass.light, 0.6)}),
              glass.dark, 1.7);
-    if (skill == OrbSkill::Bomb) canvas.stroke(arc({-1.8, 2.8}, 6.6, 3.3, 4.4), glass.base, 1.8);
-    if (skill == OrbSkill::Slow)
+    if (skill == OrbSkill::Slow) {
         canvas.fill(Path("M-4.6 7 Q0 -1.5 4.6 7 Z M-3.4 -5.6 H3.4 L0 -2 Z"),
                     mix(glass.base, glass.dark, 0.3));
+    }
+}
+
+/// A skill's sign takes the emblem's place, so the emblem moves to a seal on the rim.
+void drawSeal(Canvas& canvas, int color) {
+    const Tones glass = kGlass[color];
+    const auto placed = canvas.at({14.8, 14.8});
+    outlined(canvas, circle({}, 7.6), kWhite, glass.dark, 1);
+    canvas.fill(orbEmblem(color).scaled(0.46), mix(glass.base, glass.dark, 0.35));
 }
 
 }  // namespace
@@ -89,12 +107,13 @@ Path skillSign(OrbSkill skill) {
     switch (skill) {
         case OrbSkill::None: break;
         case OrbSkill::Back: {
-            const Path arrow = roundedPolygon({{0, -11}, {0, 11}, {-16, 0}}, 0.12);
-            return arrow.moved({-1, 0}) + arrow.moved({13, 0});
+            const Path chevron =
+                roundedPolygon({{-9, 0}, {1, -12.5}, {8, -12.5}, {-1.5, 0}, {8, 12.5}, {1, 12.5}}, 0.12);
+            return chevron.moved({-7, 0}) + chevron.moved({5, 0});
         }
         case OrbSkill::Bomb:
-            return circle({-2, 3}, 11) + polygon({{1, -7}, {4.5, -10.5}, {10.5, -4.5}, {7, -1}}) +
-                   star({11, -11}, 6, 5, 0.45, 0.05);
+            return circle({-2, 2}, 11.5) +
+                   roundedPolygon({{1, -8}, {4.5, -11.5}, {11.5, -4.5}, {8, -1}}, 0.2);
         case OrbSkill::Stop: return roundedRect({-11, -12, 8.5, 24}, 3) + roundedRect({2.5, -12, 8.5, 24}, 3);
         case OrbSkill::Slow:
             return pill({-11, -14.5, 22, 4}) + pill({-11, 10.5, 22, 4}) +
@@ -134,9 +153,12 @@ void drawOrb(Canvas& canvas, Point centre, double radius, int color, const OrbLo
         return;
     }
     drawGlassBall(canvas, glass, [](Canvas&) {});
-    drawSkillSign(canvas, look.skill, glass);
     canvas.stroke(circle({}, 21.6), kWhite, 2);
-    sparkle(canvas, {14.5, -15.5}, 6.5);
+    {
+        const auto turned = canvas.at({}, look.signAngle);
+        drawSkillSign(canvas, look.skill, glass);
+    }
+    drawSeal(canvas, color);
 }
 
 }  // namespace assets

@@ -16,6 +16,7 @@ struct OrbLook {
     double roll = 0;                  ///< From 0 to 1, the emblem rolls away and the next takes its place.
     double rollDirection = kPi / 2;   ///< The way the emblem travels.
     bool shadow = true;
+    double signAngle = 0;  ///< Turns the skill's sign.
 };
 
 Tones orbTones(int color);
