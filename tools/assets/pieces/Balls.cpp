@@ -11,7 +11,7 @@ namespace {
 /// A ball travels about a quarter of its girth while these play, which is one emblem's worth.
 constexpr int kRollFrames = 15;
 constexpr Box kWithShadow = centred(58, 58);
-constexpr Box kWithHalo = centred(76, 76);
+constexpr Box kWithHalo = centred(68, 68);
 
 struct SkillFrame {
     const char* word;
@@ -31,7 +31,7 @@ void drawContactShadow(Canvas& canvas) {
 }
 
 void drawHalo(Canvas& canvas, Color color) {
-    canvas.fill(circle({}, 37), radial({}, 37, {{0.6, kWhite}, {0.72, Color(color, 0.7)}, Color(color, 0)}));
+    canvas.fill(circle({}, 33), radial({}, 33, {{0.68, kWhite}, {0.8, Color(color, 0.6)}, Color(color, 0)}));
 }
 
 void drawLaserBall(Canvas& canvas) {

@@ -14,8 +14,8 @@ constexpr int kComets = 3;
 Path lightning(Random& random, double swing) {
     Points corners{{}};
     for (double side = 1; corners.back().y > kBeamBox.y; side = -side) {
-        const double x = side * random.between(0.3, 1) * swing;
-        corners.push_back({x, corners.back().y - random.between(14, 44)});
+        const double x = side * random.between(-0.3, 1) * swing;
+        corners.push_back({x, corners.back().y - random.between(8, 30)});
     }
     return polyline(corners);
 }
@@ -29,9 +29,9 @@ void drawBeam(Canvas& canvas, int frame) {
     canvas.softStroke(axis, 0xA8F8FF, 15 * pulse, {1.5});
     canvas.stroke(axis, kWhite, 8 * pulse);
     for (const Color color : {Color(0xFFF078), kWhite}) {
-        const Path bolt = lightning(random, 27);
+        const Path bolt = lightning(random, 23);
         canvas.softStroke(bolt, kBeamBlue, 5, {1.5});
-        canvas.stroke(bolt, color, 2.2);
+        canvas.stroke(bolt, color, 1.7);
     }
     for (int index = 0; index < 26; ++index) {
         const Point centre = random.inside(kBeamBox.grown(8));
@@ -47,11 +47,11 @@ void drawComets(Canvas& canvas, double phase) {
     for (int comet = 0; comet < kComets; ++comet) {
         const auto turned = canvas.at({}, (comet + phase) * kTurn / kComets);
         const Points path = sample(30, [](double share) { return polar(kOrbit, (share - 1) * 1.5); });
-        const Paint fire = linear(path.front(), path.back(), {{0xFF5820, 0.0}, {0xFF9818, 0.9}, 0xFFE850});
-        canvas.softFill(taperedStroke(path, [](double share) { return 15 * share; }), fire, {1.6});
+        const Paint fire = linear(path.front(), path.back(), {{0xFF3020, 0.0}, 0xFF5818, 0xFFB820});
+        canvas.softFill(taperedStroke(path, [](double share) { return 18 * share; }), fire, {1.6});
         canvas.fill(taperedStroke(path, [](double share) { return 5 * share * share; }), {kWhite, 0.9});
         glow(canvas, path.back(), 17, 0xFFF4A0);
-        solid(canvas, star({}, 10).placed(path.back(), phase * kTurn / 5), palette::kGold,
+        solid(canvas, star({}, 12).placed(path.back(), phase * kTurn / 5), palette::kGold,
               {.outline = 1, .bevel = 1.5});
         sparkle(canvas, path[14] * 1.1, 4 + 2 * std::sin(phase * kTurn));
     }

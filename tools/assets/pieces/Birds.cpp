@@ -87,7 +87,7 @@ void drawCaught(Canvas& canvas, int kind, int frame) {
 /// Worn on the bird's back, and turned with it.
 void drawHearts(Canvas& canvas, int lives, int fullLives) {
     constexpr double kPitch = 15;
-    const auto placed = canvas.at({0, -11}, kPi);
+    const auto placed = canvas.at({0, -13});
     outlined(canvas, pill(centred(fullLives * kPitch + 6, 18)), {palette::kNavy, 0.92}, kWhite, 1.3);
     for (int life = 0; life < fullLives; ++life) {
         const Path shape = heart({(life - (fullLives - 1) / 2.0) * kPitch, 0}, 6.2);

@@ -7,7 +7,7 @@ namespace assets::pieces {
 namespace {
 
 constexpr int kWidth = 132;
-constexpr int kHeight = 104;
+constexpr int kHeight = 112;
 constexpr double kScale = 0.7;
 
 void drawSwaying(Canvas& canvas, Mood mood, double angle) {

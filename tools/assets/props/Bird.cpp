@@ -100,10 +100,10 @@ void drawCrest(Canvas& canvas, const BirdSpecies& species) {
     for (const double side : {-1.0, 1.0}) {
         const auto mirrored = canvas.stretch(side, 1);
         if (species.crest == Crest::EarTufts) {
-            solid(canvas, Path("M6 -13 Q14 -17 20 -23 Q21 -12 16 -3 Z"), species.wing, {1.2, 1.5});
+            solid(canvas, Path("M5 13 Q14 16 22 20 Q22 9 16 1 Z"), species.wing, {1.2, 1.5});
         } else if (species.crest == Crest::Plumes) {
-            for (const double angle : {-0.15, -0.55, -0.95}) {
-                drawFeather(canvas, polar(10, angle), angle - 0.1, 17, 7, species.wingBand, species.wingTip,
+            for (const double angle : {0.25, 0.7, 1.15}) {
+                drawFeather(canvas, polar(10, angle), angle + 0.1, 17, 7, species.wingBand, species.wingTip,
                             species.body.dark);
             }
         }
