@@ -1,0 +1,177 @@
+#include "assets/screens/Dialogs.h"
+
+#include "assets/props/Props.h"
+#include "assets/screens/Scenery.h"
+#include "assets/screens/Screen.h"
+
+namespace assets::screens {
+namespace {
+
+using namespace palette;
+using enum Thing;
+
+/// The game sets the labels and buttons against kPanelLayout; the frame stands a little outside it.
+constexpr Box kPanelLayout = between(288, 848, 540);
+constexpr Box kPanel = between(264, 852, 568);
+constexpr Box kTitleExtent = between(490, 900, 640);
+/// The Arcade's place badge comes to rest 40 px below a title's box, so a low box keeps it in the sea.
+constexpr Box kTitleLayout = between(740, 756, 480);
+constexpr Point kRibbon = onScreen(320, 828);
+constexpr double kRibbonWidth = 490;
+constexpr Point kOffing = onScreen(320, 704);
+
+/// The score rows hang from the bottom of a star's socket, and the sockets stand 30 px apart.
+constexpr Box kSocketLayout = Box::around({}, 104, 40);
+/// The same star also flies onto the board, where its box decides what hits it.
+constexpr Box kStarLayout = Box::around({}, 64, 64);
+constexpr Point kStarCentre(0, -48);
+constexpr double kStarRadius = 56;
+constexpr double kScoreRows[] = {556, 520};
+
+/// A framed view of a beach: sea down to `shoreline`, sand below it.
+void drawBeachPanel(Canvas& canvas, const Box& box, double shoreline, const Drawing& onWater = {}) {
+    const Box view = drawPanel(canvas, box);
+    const Path window = roundedRect(view, 27);
+    {
+        const auto clipped = canvas.clip(window);
+        const Points beach = {{-420, shoreline + 20}, {-250, shoreline - 6},  {-110, shoreline + 3},
+                              {20, shoreline - 3},    {140, shoreline + 4},   {260, shoreline - 8},
+                              {420, shoreline + 20},  {420, shoreline + 520}, {-420, shoreline + 520}};
+        drawSeascape(canvas, view, {.islands = {beach}, .onWater = onWater});
+        canvas.innerShadow(window, {0x3C1C10, 0.5}, {5, {1, 5}});
+    }
+    const Point left(box.x + 22, box.bottom() - 22);
+    const Point right(box.right() - 22, box.bottom() - 22);
+    drawProps(canvas, {{Bush, left, 44},
+                       {Bush, right, 44},
+                       {Flower, left + Point(0, -6), 17},
+                       {Flower, left + Point(30, 16), 12},
+                       {Starfish, right + Point(0, -4), 26, 0.3},
+                       {Shell, right + Point(-36, 16), 15, -0.3}});
+}
+
+void drawLevelPanel(Canvas& canvas) {
+    drawBeachPanel(canvas, kPanel, onScreen(0, 640).y, [](Canvas& water) {
+        const auto faint = water.layer(0.45);
+        drawMaelstrom(water, kOffing - Point(0, 30), 150);
+    });
+    drawProps(canvas, {{Fish, onScreen(92, 722), 11, -0.9},
+                       {Fish, onScreen(82, 700), 8, -1},
+                       {Skerry, onScreen(550, 700), 13},
+                       {Shell, onScreen(92, 470), 11, -0.4},
+                       {Starfish, onScreen(550, 462), 13, -0.5},
+                       {Rock, onScreen(244, 308), 7},
+                       {Rock, onScreen(255, 303), 4},
+                       {Shell, onScreen(398, 308), 9, 0.5}});
+}
+
+void drawConfetti(Canvas& canvas, const Box& box, int count) {
+    const Path streamer("M-7 -3 C-3 -6 3 -1 7 -4 V3 C3 6 -3 1 -7 4 Z");
+    Random random(9);
+    for (int index = 0; index < count; ++index) {
+        const Tones tones = orbTones(index % kOrbColors);
+        const Point place = random.inside(box);
+        const auto placed = canvas.at(place, random.angle(), 0.75 + 0.1 * (index % 5));
+        canvas.fill(index % 3 == 0 ? star({}, 9) : streamer,
+                    linear({-7, 0}, {7, 0}, {tones.light, tones.base}));
+    }
+}
+
+void drawClearedTitle(Canvas& canvas) {
+    drawConfetti(canvas, between(850, 990, 600), 46);
+    {
+        const auto clipped = canvas.clip(rectangle(between(600, 826, 516)));
+        sunburst(canvas, kOffing, 270, 18, {0xFFF6C0, 0.55});
+        glow(canvas, kOffing, 150, {0xFFF8D0, 0.7});
+    }
+    for (const double row : kScoreRows) {
+        hollow(canvas, pill(between(row - 17, row + 15, 462)), {0xE8BC74, 0xDCA860, kSand.dark}, 2);
+    }
+    drawRibbon(canvas, kRibbon, kRibbonWidth, "Level Cleared");
+    for (const Point place :
+         {onScreen(252, 746), onScreen(392, 752), onScreen(526, 730), onScreen(112, 668)}) {
+        sparkle(canvas, place, 11);
+    }
+}
+
+void drawStorm(Canvas& canvas) {
+    const Box sky = between(640, 826, 516);
+    canvas.fill(rectangle(sky),
+                vertical(sky.y, sky.bottom(), {{0x141458, 0.7}, {0x141458, 0.4}, {0x141458, 0.0}}));
+}
+
+void drawFailedTitle(Canvas& canvas) {
+    drawStorm(canvas);
+    drawMascot(canvas, onScreen(320, 692), 1.35, Mood::Sad);
+    drawRibbon(canvas, kRibbon, kRibbonWidth, "Level Failed", kViolet);
+}
+
+void drawGameOverTitle(Canvas& canvas) {
+    drawStorm(canvas);
+    drawMascot(canvas, onScreen(180, 694), 0.95, Mood::Asleep);
+    drawProps(canvas, {{Boat, onScreen(456, 704), 52, -0.35}});
+    drawRibbon(canvas, kRibbon, kRibbonWidth, "Game Over", kViolet);
+}
+
+void drawNewBest(Canvas& canvas) {
+    const auto placed = canvas.at({0, -66}, -0.05);
+    solid(canvas, pill(Box::around({}, 236, 52)), kCream, {.shadow = 4});
+    solid(canvas, pill(Box::around({}, 226, 42)), kGreen);
+    drawText(canvas, "New best!", {0, -1}, labelStyle(32, kGreen.dark));
+    for (const double side : {-1.0, 1.0}) drawGoldStar(canvas, {side * 110, 0}, 24, side * 0.25);
+}
+
+/// Its three lines of score hang below the title's box.
+void drawLevelUp(Canvas& canvas) {
+    sunburst(canvas, {0, -40}, 300, 18, {0xFFE8A0, 0.5});
+    drawConfetti(canvas, {-280, -250, 560, 190}, 36);
+    drawMascot(canvas, {0, -92}, 1.6, Mood::Joyful);
+    drawPanel(canvas, between(328, 570, 440), 22);
+    hollow(canvas, pill(between(410, 454, 250)), {0xF2D8A0, 0xE8C484, kSand.dark}, 2);
+    drawRibbon(canvas, {}, 400, "Level Up!", kGreen);
+}
+
+void drawRatePanel(Canvas& canvas) {
+    drawMascot(canvas, onScreen(320, 886), 1.6);
+    drawBeachPanel(canvas, between(296, 812, 568), onScreen(0, 630).y);
+    for (int index = -2; index <= 2; ++index) {
+        drawGoldStar(canvas, onScreen(320 + 88 * index, 700 - 4 * index * index), 38, index * 0.1);
+    }
+    drawRibbon(canvas, onScreen(320, 800), kRibbonWidth, "Enjoying Vortle?");
+    constexpr TextStyle kPlea{.size = 32, .top = kInk, .weight = 0, .tracking = 0.02};
+    drawText(canvas, "A kind rating helps other", onScreen(320, 562), kPlea);
+    drawText(canvas, "players find our island.", onScreen(320, 520), kPlea);
+}
+
+}  // namespace
+
+void addLevelDialogs(Sheet& sheet) {
+    sheet.draw("level_layer_bg.png", kPanelLayout, kPanel.grown(32), drawLevelPanel);
+    sheet.draw("level_cleared.png", kTitleLayout, between(490, 1004, 640), drawClearedTitle);
+    sheet.draw("level_failed.png", kTitleLayout, kTitleExtent, drawFailedTitle);
+    sheet.draw("game_over.png", kTitleLayout, kTitleExtent, drawGameOverTitle);
+    sheet.draw("new_highscore.png", Box::around({}, 280, 60), Box::around({0, -66}, 300, 90), drawNewBest);
+    sheet.draw("level_up.png", Box::around({}, 440, 120), {-300, -340, 600, 610}, drawLevelUp);
+    sheet.draw("rate_bg.png", kPanelLayout, between(260, 1000, 640), drawRatePanel);
+
+    const Box starExtent = Box::around(kStarCentre, 150, 150);
+    sheet.draw("large_star.png", kStarLayout, starExtent,
+               [](Canvas& canvas) { drawGoldStar(canvas, kStarCentre, kStarRadius); });
+    sheet.draw("large_star_black.png", kSocketLayout, starExtent, [](Canvas& canvas) {
+        const Path socket =
+            roundedPolygon(starPoints(kStarRadius * 1.06, 5, 0.55), {0.26, 0.12}).moved(kStarCentre);
+        canvas.stroke(socket, {kWhite, 0.85}, 6);
+        hollow(canvas, socket, {0x1C70B8, 0x104C94, 0x041840}, 7);
+    });
+}
+
+void addExitDialog(Sheet& sheet) {
+    sheet.draw("exit_bg.png", between(398, 738, 520), between(370, 930, 640), [](Canvas& canvas) {
+        drawBeachPanel(canvas, between(402, 810, 520), onScreen(0, 636).y);
+        drawMascot(canvas, onScreen(320, 682), 1.25, Mood::Sad);
+        drawRibbon(canvas, onScreen(320, 808), 450, "Leaving so soon?", kOrange);
+        drawText(canvas, "Do you want to quit?", onScreen(320, 574), {.size = 32, .top = kInk, .weight = 0});
+    });
+}
+
+}  // namespace assets::screens

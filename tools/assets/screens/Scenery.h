@@ -1,0 +1,30 @@
+// Seascapes written as lists of islands and the things that lie on and round them.
+#pragma once
+
+#include <vector>
+
+#include "assets/kit/Canvas.h"
+#include "assets/props/Theme.h"
+
+namespace assets::screens {
+
+/// A Tree or a Trinket is whatever suits the theme.
+enum class Thing { Tree, Bush, Flower, Rock, Skerry, Shell, Starfish, Crab, Coral, Fish, Boat, Trinket };
+
+struct Prop {
+    Thing thing;
+    Point centre;
+    double radius;
+    double angle = 0;
+};
+
+struct Seascape {
+    std::vector<Points> islands{};  ///< The landmarks of each coast.
+    std::vector<Points> lawns{};
+    Drawing onWater{};  ///< Drawn between the sea and the land.
+};
+
+void drawSeascape(Canvas& canvas, const Box& box, const Seascape& seascape, const Theme& theme = kBeach);
+void drawProps(Canvas& canvas, const std::vector<Prop>& props, const Theme& theme = kBeach);
+
+}  // namespace assets::screens
