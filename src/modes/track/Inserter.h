@@ -17,6 +17,7 @@ public:
     void insertBall(Ball& ball, PathFlagPoint hit);
     /// Every frame: the balls ahead give way to the one that slides in.
     void cheackPushCollisionPath();
+    bool isSliding() const { return sliding_ != nullptr; }
 
 private:
     struct Slot {
