@@ -11,6 +11,7 @@
 #include "app/GameFiles.h"
 #include "drive/ScriptRunner.h"
 #include "drive/TemporaryFolder.h"
+#include "drive/bot/Autoplay.h"
 #include "engine/io/Store.h"
 
 namespace {
@@ -44,7 +45,7 @@ void declareOptions(CLI::App& commandLine, Options& options) {
         ->take_all();
     commandLine.add_option("SCRIPT", options.scriptFile, "The script; standard input when there is none")
         ->check(CLI::ExistingFile);
-    commandLine.footer(drive::ScriptRunner::kUsage);
+    commandLine.footer(std::string(drive::ScriptRunner::kUsage) + "\n" + drive::bot::kAutoplayUsage);
 }
 
 engine::Value valueOf(std::string_view text) {
@@ -73,7 +74,9 @@ bool play(const Options& options) {
     engine::Store::shared().flush();
 
     drive::Driver driver(std::make_unique<vortle::GameApplication>(options.scene), options.seed);
-    drive::ScriptRunner(driver, std::cout).run(options.scriptFile.empty() ? std::cin : file);
+    drive::ScriptRunner runner(driver, std::cout);
+    drive::bot::addAutoplay(runner, driver);
+    runner.run(options.scriptFile.empty() ? std::cin : file);
     return true;
 }
 

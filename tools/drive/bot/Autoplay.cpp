@@ -19,7 +19,8 @@ const char* describe(Result::End end) {
 void addAutoplay(ScriptRunner& runner, Driver& driver) {
     runner.addCommand("autoplay", [bot = Bot(driver, {}, driver.seed())](Arguments& arguments) mutable {
         const Result result = bot.play(arguments.number(0, kLongestPlay));
-        engine::log("autoplay: %s after %.1f s and %d shots", describe(result.end), result.seconds, result.shots);
+        engine::log("autoplay: %s after %.1f s and %d shots", describe(result.end), result.seconds,
+                    result.shots);
     });
 }
 

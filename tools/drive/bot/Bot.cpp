@@ -95,7 +95,8 @@ Result Bot::Play::run(double seconds) {
         const int waited = static_cast<int>(std::min<long long>(frame_ - readyAt_, kLongestWaitForCalm));
         if (game_->state().isPaused) {
             closeHelp();
-        } else if (waited >= 0 && game_->shooter().canShoot() && (watcher_.isCalm() || waited == kLongestWaitForCalm)) {
+        } else if (waited >= 0 && game_->shooter().canShoot() &&
+                   (watcher_.isCalm() || waited == kLongestWaitForCalm)) {
             takeTurn(waited);
         } else {
             step(1);
@@ -176,7 +177,8 @@ void Bot::Play::fire() {
 
     constexpr int kTremorSteps = 1000;
     const int tremor = static_cast<int>(bot_.random_() % (2 * kTremorSteps + 1)) - kTremorSteps;
-    const float error = engine::toRadians(bot_.skill_.aimErrorDegrees) * static_cast<float>(tremor) / kTremorSteps;
+    const float error =
+        engine::toRadians(bot_.skill_.aimErrorDegrees) * static_cast<float>(tremor) / kTremorSteps;
 
     const auto place = placeToTap(meant + error);
     if (!place) {
@@ -198,7 +200,9 @@ std::optional<Vec2> Bot::Play::placeToTap(float radians) const {
 
     const Vec2 stride = Vec2::fromAngle(radians) * kStride;
     for (Vec2 point = shooter.position() + stride; screenArea.contains(point); point += stride) {
-        const auto isUnder = [point](const engine::Node* button) { return button->containsWorldPoint(point); };
+        const auto isUnder = [point](const engine::Node* button) {
+            return button->containsWorldPoint(point);
+        };
         const auto isNear = [point](Vec2 base) { return base.distanceTo(point) < kBaseRadius; };
         if (!shooter.isClickShooterBottom(point) && std::ranges::none_of(buttons, isUnder) &&
             std::ranges::none_of(shooter.bases(), isNear)) {

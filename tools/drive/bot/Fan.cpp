@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kMuzzle = vortle::Layout::BALL_DISTANCE;
 /// How near the middle of a beam a ball's centre has to be.
-constexpr float kBeamReach = 30;
+constexpr float kBeamReach = 40;
 /// Allows for what the bot misjudges even with a steady hand.
 constexpr float kLeastErrorDegrees = 1;
 
@@ -23,7 +23,8 @@ constexpr float kLeastErrorDegrees = 1;
 Vec2 Fan::direction(int ray) {
     static const auto directions = [] {
         std::array<Vec2, kRays> all;
-        for (int each = 0; each < kRays; ++each) all[each] = Vec2::fromAngle(2 * kPi * static_cast<float>(each) / kRays);
+        for (int each = 0; each < kRays; ++each)
+            all[each] = Vec2::fromAngle(2 * kPi * static_cast<float>(each) / kRays);
         return all;
     }();
     return directions[ray];
@@ -40,9 +41,12 @@ void Fan::forRaysThrough(Vec2 centre, float radius, Visit visit) const {
 }
 
 Fan::Fan(const View& view, Vec2 origin)
-    : view_(view), origin_(origin), pixelsPerFrame_(view.shotSpeed * engine::Director::instance().frameInterval()) {
+    : view_(view),
+      origin_(origin),
+      pixelsPerFrame_(view.shotSpeed * engine::Director::instance().frameInterval()) {
     for (const Prize& prize : view.prizes) {
-        addObstacle(prize.position + prize.velocity * secondsTo(prize.position), prize.reach, {.prize = &prize});
+        addObstacle(prize.position + prize.velocity * secondsTo(prize.position), prize.reach,
+                    {.prize = &prize});
     }
     for (int chain = 0; chain < std::ssize(view.chains); ++chain) {
         const SeenChain& seen = view.chains[chain];
@@ -57,7 +61,8 @@ Fan::Fan(const View& view, Vec2 origin)
 
 float Fan::secondsTo(Vec2 point) const {
     constexpr float kTapSeconds = 0.02F;
-    return kTapSeconds + std::max(origin_.distanceTo(point) - kMuzzle - kBallDiameter, 0.0F) / view_.shotSpeed;
+    return kTapSeconds +
+           std::max(origin_.distanceTo(point) - kMuzzle - kBallDiameter, 0.0F) / view_.shotSpeed;
 }
 
 int Fan::indexOnArrival(const SeenChain& chain, const SeenBall& ball) const {
@@ -88,7 +93,8 @@ void Fan::chooseSide(int ray) {
 
     Vec2 ball = origin_ + direction(ray) * (kMuzzle + static_cast<float>(hit.frame) * pixelsPerFrame_);
     ball -= direction(ray) * (kMuzzle - ball.distanceTo(pointAt(0)));
-    const bool isNearerExit = (ball - pointAt(-kBallSpacing)).lengthSquared() > (ball - pointAt(kBallSpacing)).lengthSquared();
+    const bool isNearerExit =
+        (ball - pointAt(-kBallSpacing)).lengthSquared() > (ball - pointAt(kBallSpacing)).lengthSquared();
     if (isNearerExit || index <= kBallSpacing) ++hit.element;
 }
 
@@ -110,23 +116,28 @@ Fan::Values Fan::valuesOfBeam(const Judge& judge) const {
     for (const SeenChain& chain : view_.chains) {
         for (const SeenBall& ball : chain.balls) {
             const float value = judge.ofLasered(ball.colour);
-            forRaysThrough(chain.path->get(ball.pathIndex).position, kBeamReach, [&](int ray) { values[ray] += value; });
+            forRaysThrough(chain.path->get(ball.pathIndex).position, kBeamReach,
+                           [&](int ray) { values[ray] += value; });
         }
     }
     return values;
 }
 
 Fan::Aim Fan::bestAim(Judge& judge, float errorDegrees) const {
-    const Values values = judge.colour() == vortle::BUBBLE_TYPE_LASER ? valuesOfBeam(judge) : valuesOfShot(judge);
+    const Values values =
+        judge.colour() == vortle::BUBBLE_TYPE_LASER ? valuesOfBeam(judge) : valuesOfShot(judge);
 
     // The mean over the hand's error decides; a wider mean picks the middle of a stretch of equals.
     constexpr float kWiderWeight = 0.05F;
-    const int error = std::min(static_cast<int>(std::max(errorDegrees, kLeastErrorDegrees) * kRays / 360), kRays / 8);
+    const int error =
+        std::min(static_cast<int>(std::max(errorDegrees, kLeastErrorDegrees) * kRays / 360), kRays / 8);
     const int wider = 3 * error;
     std::array<double, 2 * kRays + 1> sums{};
-    for (int at = 0; at < kRays + 2 * wider; ++at) sums[at + 1] = sums[at] + values[(at + kRays - wider) % kRays];
+    for (int at = 0; at < kRays + 2 * wider; ++at)
+        sums[at + 1] = sums[at] + values[(at + kRays - wider) % kRays];
     const auto meanAround = [&](int ray, int reach) {
-        return static_cast<float>(sums[ray + wider + reach + 1] - sums[ray + wider - reach]) / static_cast<float>(2 * reach + 1);
+        return static_cast<float>(sums[ray + wider + reach + 1] - sums[ray + wider - reach]) /
+               static_cast<float>(2 * reach + 1);
     };
 
     Aim best;

@@ -25,11 +25,13 @@ constexpr float kBird = 55;
 
 }  // namespace
 
-Judge::Judge(const View& view, vortle::BubbleTypes colour) : view_(view), colour_(colour), danger_(view.danger()) {
+Judge::Judge(const View& view, vortle::BubbleTypes colour)
+    : view_(view), colour_(colour), danger_(view.danger()) {
     for (const SeenChain& chain : view.chains) {
         Pattern pattern(chain.balls);
         const float readiness = readinessOf(pattern);
-        chains_.push_back({std::move(pattern), readiness, std::vector<std::optional<float>>(chain.balls.size() + 1)});
+        chains_.push_back(
+            {std::move(pattern), readiness, std::vector<std::optional<float>>(chain.balls.size() + 1)});
     }
 }
 

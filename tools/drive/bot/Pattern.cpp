@@ -69,7 +69,8 @@ float Pattern::readinessFor(int clears) const {
     float readiness = 0;
     for (int run = 0; run < std::ssize(runs_); ++run) {
         if (!isColour(runs_[run].colour)) continue;
-        const int shots = std::max(ballsLacking(runs_[run].balls), 1) + shotsToLink(run - 1, run + 1, clears - 1);
+        const int shots =
+            std::max(ballsLacking(runs_[run].balls), 1) + shotsToLink(run - 1, run + 1, clears - 1);
         if (shots <= std::ssize(kReadiness)) readiness += kReadiness[shots - 1];
     }
     return readiness;

@@ -125,7 +125,8 @@ SeenChain Watcher::see(const Track& track, const Gauges& gauges) const {
 std::vector<Prize> Watcher::prizes() const {
     std::vector<Prize> prizes;
     for (int index = 0; game_.stars() && index < kStarCount; ++index) {
-        if (const auto* star = game_.stars()->hittable(index)) prizes.push_back({star->position(), {}, reachOf(*star, 1), true});
+        if (const auto* star = game_.stars()->hittable(index))
+            prizes.push_back({star->position(), {}, reachOf(*star, 1), true});
     }
     if (!game_.birds()) return prizes;
 
