@@ -30,6 +30,13 @@ void drawContactShadow(Canvas& canvas) {
     canvas.softFill(circle({}, kOrbRadius), {0x2A1430, 0.5}, {1.8});
 }
 
+/// The emblem lingers a little where it faces the player, since that is where it can be read.
+double rollAt(int frame) {
+    constexpr double kLingering = 0.45;
+    const double share = static_cast<double>(frame) / kRollFrames;
+    return share - kLingering * std::sin(share * kTurn) / kTurn;
+}
+
 void drawHalo(Canvas& canvas, Color color) {
     canvas.fill(circle({}, 33), radial({}, 33, {{0.68, kWhite}, {0.8, Color(color, 0.6)}, Color(color, 0)}));
 }
@@ -60,8 +67,7 @@ void addBalls(Sheet& sheet) {
         for (int frame = 0; frame < kRollFrames; ++frame) {
             sheet.draw(numbered(prefix, frame + 1, 3), kBallBox, kWithShadow, [&](Canvas& canvas) {
                 drawContactShadow(canvas);
-                drawOrb(canvas, {}, kOrbRadius, color,
-                        {.roll = static_cast<double>(frame) / kRollFrames, .shadow = false});
+                drawOrb(canvas, {}, kOrbRadius, color, {.roll = rollAt(frame), .shadow = false});
             });
         }
         for (const SkillFrame& frame : kSkillFrames) {

@@ -83,7 +83,7 @@ Particles burst(const std::string& texture, int count, double speed, double size
 }
 
 Particles clearBurst(const std::string& texture) {
-    return burst(texture, 26, 330, 27, 0.55);
+    return burst(texture, 22, 420, 30, 0.6);
 }
 
 }  // namespace
