@@ -14,23 +14,13 @@ Points wavyOffset(const Points& coast, double distance, double swing, double str
     return offset(coast, [=](double along) { return distance + swing * std::sin(along / stride); });
 }
 
-Path scalloped(const Points& edge, double distance, double depth, double stride) {
-    return polygon(offset(edge, [=](double along) {
-        return distance + depth * std::abs(std::sin(along / stride + std::sin(along / (stride * 3.1))));
-    }));
-}
-
 void drawSurf(Canvas& canvas, const Points& coast, const Theme& theme, Random& random) {
     canvas.stroke(polygon(wavyOffset(coast, 42, 5, 31)), {theme.foam, 0.45}, 2.2, {46, 18, 8, 30, 70, 40});
     canvas.stroke(polygon(wavyOffset(coast, 27, 4, 22)), {theme.foam, 0.8}, 3, {90, 12, 4, 10, 40, 22});
     const Path foam = scalloped(coast, 8, 7, 15);
     canvas.stroke(foam.moved({1, 2}), {theme.sea, 0.3}, 3);
     canvas.fill(foam, theme.foam);
-    for (const Point bubble : offset(resampled(coast, 9), [&](double) { return random.between(5, 23); })) {
-        const double radius = random.between(1, 3);
-        canvas.fill(circle(bubble, radius + 1.2), theme.foam);
-        canvas.fill(circle(bubble, radius - 0.2), {theme.lagoon, 0.9});
-    }
+    drawBubbles(canvas, coast, 23, theme, random);
 }
 
 void drawWindRipples(Canvas& canvas, Point start, double length, const Theme& theme) {
@@ -46,6 +36,20 @@ void drawWindRipples(Canvas& canvas, Point start, double length, const Theme& th
 }
 
 }  // namespace
+
+Path scalloped(const Points& edge, double distance, double depth, double stride) {
+    return polygon(offset(edge, [=](double along) {
+        return distance + depth * std::abs(std::sin(along / stride + std::sin(along / (stride * 3.1))));
+    }));
+}
+
+void drawBubbles(Canvas& canvas, const Points& coast, double reach, const Theme& theme, Random& random) {
+    for (const Point bubble : offset(resampled(coast, 9), [&](double) { return random.between(5, reach); })) {
+        const double radius = random.between(1, 3);
+        canvas.fill(circle(bubble, radius + 1.2), theme.foam);
+        canvas.fill(circle(bubble, radius - 0.2), {theme.lagoon, 0.9});
+    }
+}
 
 Points coastThrough(const Points& landmarks) {
     Points coast = resampled(spline(landmarks, Ends::Closed).flattened(), 3);
