@@ -55,7 +55,7 @@ void addStars(Json::Value& level, std::vector<Vec2> spots, Random& random) {
 }
 
 void addDecorations(Json::Value& level, std::vector<Vec2> spots, int theme, bool plain, Random& random) {
-    constexpr float kMostTurn = 35;
+    constexpr float kMostTurn = 18;
     random.shuffle(spots);
     spots.resize(std::min<size_t>(spots.size(), kDecorationKinds));
     int kind = random.below(kDecorationKinds);

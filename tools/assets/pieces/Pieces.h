@@ -25,10 +25,12 @@ inline constexpr Box kBallBox = centred(48, 48);
 void addBalls(Sheet& sheet);
 void addBursts(Sheet& sheet);
 void addShooter(Sheet& sheet);
+void addTunnelCovers(Sheet& sheet);
 
 // Drawn on their own.
 void addShooterBase(Sheet& sheet);
 void addTrackEnds(Sheet& sheet);
+void addDecorations(Sheet& sheet);
 void addStars(Sheet& sheet);
 void addBeam(Sheet& sheet);
 void addBirds(Sheet& sheet);

@@ -10,6 +10,7 @@ void makeBubbles() {
     addBalls(sheet);
     addBursts(sheet);
     addShooter(sheet);
+    addTunnelCovers(sheet);
     sheet.save("images/bubbles");
 }
 
@@ -17,6 +18,7 @@ void makeGameCommon() {
     Sheet sheet;
     addShooterBase(sheet);
     addTrackEnds(sheet);
+    addDecorations(sheet);
     addStars(sheet);
     addPraiseWords(sheet);
     addBadges(sheet);

@@ -5,8 +5,8 @@
 namespace assets {
 namespace {
 
-/// From the path to the edge of the picture: the roof and its shadow.
-constexpr float kReach = 60;
+/// From the path to the edge of the picture: the roof, a chute across it and their shadows.
+constexpr float kReach = 84;
 
 engine::Rect boxAround(const TrackPath& path, IndexRange range) {
     const std::span stretch(path.points.begin() + range.first, path.points.begin() + range.last + 1);
