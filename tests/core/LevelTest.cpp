@@ -36,8 +36,8 @@ protected:
 TEST_F(LevelTest, EveryKeyReachesItsField) {
     const Level level = read(kFullLevel);
     EXPECT_THAT((std::array{level.getId(), level.getPathId(), level.getSpeed(), level.getReverse(),
-                            level.getLevelScore(), level.getNormalTime(), level.getMaxTime(), level.getMaxShoots(),
-                            level.getCombGoal()}),
+                            level.getLevelScore(), level.getNormalTime(), level.getMaxTime(),
+                            level.getMaxShoots(), level.getCombGoal()}),
                 testing::ElementsAre(907, 4, 45, 1, 3000, 90, 60, 25, 4));
     EXPECT_THAT(level.getTextures(), testing::ElementsAre("sea", ""));
     EXPECT_THAT(level.getMapNPC().at(0), testing::FieldsAre("arch.png", Vec2(12, -3), 2, 80, 40));
@@ -85,10 +85,13 @@ TEST_F(LevelTest, WhatCannotBeReadGivesTheDefaults) {
 }
 
 TEST_F(LevelTest, NoDamageMakesTheReaderThrow) {
-    support::forEachMutation(kFullLevel, [&](const std::string& text) {
-        ASSERT_NO_THROW(read(text)) << text;
-        log_.clear();
-    }, 3000);
+    support::forEachMutation(
+        kFullLevel,
+        [&](const std::string& text) {
+            ASSERT_NO_THROW(read(text)) << text;
+            log_.clear();
+        },
+        3000);
 }
 
 }  // namespace

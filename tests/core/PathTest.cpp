@@ -64,7 +64,8 @@ TEST(SamplingTest, CurvesThatTurnBackGiveFinitePointsAndAbsurdOnesNone) {
             EXPECT_TRUE(std::isfinite(sample.angle));
         }
     }
-    EXPECT_THAT(samplePath(Controls{{0, 0}, {INT_MAX, INT_MAX}, {INT_MAX, INT_MIN}, {INT_MIN, 0}}), testing::IsEmpty());
+    EXPECT_THAT(samplePath(Controls{{0, 0}, {INT_MAX, INT_MAX}, {INT_MAX, INT_MIN}, {INT_MIN, 0}}),
+                testing::IsEmpty());
 }
 
 class PathTest : public testing::Test {
@@ -97,14 +98,17 @@ TEST_F(PathTest, AMissingOrDamagedFileDoesNoHarm) {
     EXPECT_EQ(PathFactory::create(901).randomPath("path1"), nullptr);
     EXPECT_EQ(log_.count("read path failed"), 1);
 
-    support::forEachMutation(kTwoTracks, [&](const std::string& text) {
-        sandbox_.addResource("paths/900.json", text);
-        const PathManager manager = PathFactory::create(900);
-        if (const Path* path = manager.randomPath("path1")) {
-            ASSERT_TRUE(std::isfinite(path->get(path->count() / 2).position.x)) << text;
-        }
-        log_.clear();
-    }, 2000);
+    support::forEachMutation(
+        kTwoTracks,
+        [&](const std::string& text) {
+            sandbox_.addResource("paths/900.json", text);
+            const PathManager manager = PathFactory::create(900);
+            if (const Path* path = manager.randomPath("path1")) {
+                ASSERT_TRUE(std::isfinite(path->get(path->count() / 2).position.x)) << text;
+            }
+            log_.clear();
+        },
+        2000);
 }
 
 TEST_F(PathTest, TheFirstBirdPathOfANameStays) {

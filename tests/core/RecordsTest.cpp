@@ -27,7 +27,8 @@ TEST_F(RecordsTest, EachFieldKeepsItsBestAndOnlyChangesAreWritten) {
     records().save(Puzzle, 1, Record::make(3, 5230));
     records().save(Puzzle, 5, Record::make(1, 1200));
     EXPECT_EQ(GameConfig::getPuzzleAchivement(),
-              R"([{"id":1,"score":5230,"stars":3},{"id":5,"score":1200,"stars":2}])" "\n");
+              R"([{"id":1,"score":5230,"stars":3},{"id":5,"score":1200,"stars":2}])"
+              "\n");
 
     GameConfig::setPuzzleAchivement("untouched");
     records().save(Puzzle, 5, Record::make(1, 800));
@@ -40,13 +41,16 @@ TEST_F(RecordsTest, AChallengeRecordKeepsTheSmallerScore) {
     records().save(Challenge, 3, Record::make(2, 40));
     records().save(Challenge, 3, Record::make(3, 55));
     records().save(Challenge, 3, Record::make(1, 31));
-    EXPECT_EQ(GameConfig::getClassicalAchivement(), R"([{"id":3,"score":31,"stars":3}])" "\n");
+    EXPECT_EQ(GameConfig::getClassicalAchivement(), R"([{"id":3,"score":31,"stars":3}])"
+                                                    "\n");
 }
 
 TEST_F(RecordsTest, FantasyRecordsCountBirdsAndAreSummedBySeason) {
     records().save(Fantasy, 100, {3, 900, {0, 0, 4}});
     records().save(Fantasy, 100, {1, 100, {2, 0, 1}});
-    EXPECT_EQ(GameConfig::getFantasyAchivement(), R"([{"bird_a":2,"bird_c":4,"id":100,"score":900,"stars":3}])" "\n");
+    EXPECT_EQ(GameConfig::getFantasyAchivement(),
+              R"([{"bird_a":2,"bird_c":4,"id":100,"score":900,"stars":3}])"
+              "\n");
     records().save(Fantasy, 101, {2, 50, {0, 0, 10}});
     records().save(Fantasy, 200, {1, 50, {0, 0, 20}});
 
@@ -61,17 +65,21 @@ TEST_F(RecordsTest, FantasyRecordsCountBirdsAndAreSummedBySeason) {
 }
 
 TEST_F(RecordsTest, SavedTextsAreReadLeniently) {
-    const std::string text = R"([{"id":9,"score":1,"stars":1},7,{"id":9,"score":3000000000,"stars":"x","level":2}])";
+    const std::string text =
+        R"([{"id":9,"score":1,"stars":1},7,{"id":9,"score":3000000000,"stars":"x","level":2}])";
     GameConfig::setPuzzleAchivement(text);
     records().save(Puzzle, 9, Record::make(0, 5));
     EXPECT_EQ(*records().getRecord(Puzzle, 9), (Record{0, 3'000'000'000}));
 
-    support::forEachMutation(text, [](const std::string& damaged) {
-        GameConfig::setFantasyAchivement(damaged);
-        GameConfig::setArcadeAchivement(damaged);
-        ASSERT_NO_THROW(AchivementManager().save(Fantasy, 9, Record::make(1, 1))) << damaged;
-        ASSERT_NO_THROW(ArcadeAchivementManager().getRecords()) << damaged;
-    }, 3000);
+    support::forEachMutation(
+        text,
+        [](const std::string& damaged) {
+            GameConfig::setFantasyAchivement(damaged);
+            GameConfig::setArcadeAchivement(damaged);
+            ASSERT_NO_THROW(AchivementManager().save(Fantasy, 9, Record::make(1, 1))) << damaged;
+            ASSERT_NO_THROW(ArcadeAchivementManager().getRecords()) << damaged;
+        },
+        3000);
 }
 
 TEST_F(RecordsTest, SeasonsUnlockByStarsAndInFantasyByBirdsToo) {
@@ -110,7 +118,8 @@ TEST_F(RecordsTest, ADamagedArcadeListStartsEmptyAndTakesNoLowerRun) {
     ArcadeAchivementManager list;
     list.save({2, 500});
     list.save({1, 499});
-    EXPECT_EQ(GameConfig::getArcadeAchivement(), R"([{"level":2,"score":500}])" "\n");
+    EXPECT_EQ(GameConfig::getArcadeAchivement(), R"([{"level":2,"score":500}])"
+                                                 "\n");
 }
 
 }  // namespace

@@ -83,8 +83,11 @@ TEST_F(SpritesTest, AnimationsRunInTheirOrder) {
 TEST_F(SpritesTest, PraiseFollowsTheNumberOfBalls) {
     EXPECT_EQ(SpriteFactory::productPraiseWord(4), nullptr);
     EXPECT_EQ(SpriteFactory::LaserPraiseWord(0)->pictureName(), "amazing.png");
-    for (const auto& [balls, word] :
-         {std::pair{5, "amazing.png"}, {7, "cool.png"}, {8, "good.png"}, {19, "awesome.png"}, {20, "amazing.png"}}) {
+    for (const auto& [balls, word] : {std::pair{5, "amazing.png"},
+                                      {7, "cool.png"},
+                                      {8, "good.png"},
+                                      {19, "awesome.png"},
+                                      {20, "amazing.png"}}) {
         EXPECT_EQ(SpriteFactory::productPraiseWord(balls)->pictureName(), word);
     }
 }
@@ -122,8 +125,9 @@ TEST_F(SpritesTest, ABirdsBadgeCountsDownAndACaughtBodyOutlivesIt) {
 TEST_F(SpritesTest, OverlapGoesByTheTurnedRectangles) {
     const Node* ball = box({0, 0}, {48, 48});
     const std::pair<const Node*, bool> cases[] = {
-        {box({48, 0}, {48, 48}), true},        {box({49, 0}, {48, 48}), false}, {box({60, 60}, {10, 600}, 45), true},
-        {box({60, -60}, {10, 600}, 45), false}, {box({20, 0}, {0, 0}), true},    {box({30, 0}, {0, 0}), false},
+        {box({48, 0}, {48, 48}), true},       {box({49, 0}, {48, 48}), false},
+        {box({60, 60}, {10, 600}, 45), true}, {box({60, -60}, {10, 600}, 45), false},
+        {box({20, 0}, {0, 0}), true},         {box({30, 0}, {0, 0}), false},
     };
     for (const auto& [other, overlaps] : cases) {
         EXPECT_EQ(IntersectionUtil::IsNodeOverlapsToNode(ball, other), overlaps);

@@ -19,6 +19,7 @@ protected:
 };
 
 TEST_F(ArcadeSceneTest, ARunGainsALifeLosesThemAllAndEntersTheList) {
+    addLevel("arcade", 1);
     startLevel(7);
     win();
     waitForPanel("level_up.png");

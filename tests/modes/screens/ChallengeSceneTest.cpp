@@ -7,7 +7,8 @@ namespace {
 class ChallengeSceneTest : public ScreensTest {
 protected:
     void startLevel(int id, const std::string& limit) {
-        addLevel("challenge", id, R"("level_score": 90000, "bubble_goals": [{"type": 1, "nums": 3}], )" + limit);
+        addLevel("challenge", id,
+                 R"("level_score": 90000, "bubble_goals": [{"type": 1, "nums": 3}], )" + limit);
         store().set("classical_current_level", id);
         start("challenge");
     }
@@ -47,7 +48,8 @@ TEST_F(ChallengeSceneTest, ATimedLevelRecordsItsSeconds) {
 }
 
 TEST_F(ChallengeSceneTest, EitherLimitOrTheExitLosesTheLevel) {
-    for (const char* limit : {R"("max_time": 3, "speed": 5000)", R"("max_shoots": 2, "speed": 5000)", R"("max_shoots": 99)"}) {
+    for (const char* limit :
+         {R"("max_time": 3, "speed": 5000)", R"("max_shoots": 2, "speed": 5000)", R"("max_shoots": 99)"}) {
         startLevel(1, limit);
         miss(4);
         waitForPanel("Try it again !");

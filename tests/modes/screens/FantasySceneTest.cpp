@@ -10,9 +10,9 @@ protected:
     /// The counts and pictures of the tally that is to be seen.
     std::vector<std::string> tally() {
         std::vector<std::string> names;
-        driver().scene().forEachVisible([&](engine::Node& node) {
-            if (dynamic_cast<BirdDisplayLayer*>(node.parent())) names.push_back(drive::screen::nameOf(node));
-        });
+        for (const auto& item : drive::screen::items()) {
+            if (dynamic_cast<BirdDisplayLayer*>(item.node->parent())) names.push_back(item.name);
+        }
         return names;
     }
 };

@@ -123,10 +123,8 @@ TEST_F(PuzzleSceneTest, StarsFlyInOneByOneAndTheBadgeFollowsTheLast) {
     startLevel(1);
     auto* panel = findNode<ClearedPanel>();
     panel->setVisible(true);
-    const auto starsShown = [panel] {
-        return std::ranges::count_if(panel->children(), [](engine::Node* node) {
-            return drive::screen::nameOf(*node) == "large_star.png";
-        });
+    const auto starsShown = [] {
+        return std::ranges::count(drive::screen::items(), "large_star.png", &drive::screen::Item::name);
     };
 
     panel->showStars({{1, false}}, true);

@@ -8,7 +8,8 @@ namespace vortle {
 
 ScreensTest::ScreensTest() {
     sandbox_.addResource("paths/900.json", R"({"paths": [{"path_type": "path1", "path": [
-        {"x": 20, "y": 900}, {"x": 220, "y": 900}, {"x": 420, "y": 900}, {"x": 620, "y": 900}]}]})");
+        {"x": 20, "y": 900}, {"x": 320, "y": 900}, {"x": 610, "y": 900}, {"x": 610, "y": 1080},
+        {"x": 320, "y": 1080}, {"x": 60, "y": 1080}]}]})");
 }
 
 void ScreensTest::addLevel(const std::string& mode, int id, const std::string& members) {
@@ -33,7 +34,8 @@ GameScene& ScreensTest::game() {
 }
 
 int ScreensTest::headOfChain() {
-    return game().gameLayer()->tracks().front()->chain().balls().back()->pathIndex;
+    const auto& balls = game().gameLayer()->tracks().front()->chain().balls();
+    return balls.empty() ? -1 : balls.back()->pathIndex;
 }
 
 void ScreensTest::waitForRollIn() {
@@ -75,11 +77,6 @@ void ScreensTest::swipeLeft() {
 void ScreensTest::swipeRight() {
     drag({300, 600}, {500, 600});
     wait(0.3);
-}
-
-bool ScreensTest::onPage(std::string_view name) {
-    const engine::Node* node = drive::screen::find(name);
-    return node && engine::Rect({}, kDesignSize).contains(node->worldPosition());
 }
 
 }  // namespace vortle

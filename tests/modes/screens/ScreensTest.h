@@ -1,4 +1,4 @@
-// The fixture for playing the modes' screens on small levels: one straight track of one colour, above the
+// The fixture for playing the modes' screens on small levels: one track of one colour, above the
 // shooter. A single hit clears the whole chain, and a chain that is left alone reaches the exit.
 #pragma once
 
@@ -40,8 +40,6 @@ protected:
 
     void swipeLeft();
     void swipeRight();
-    /// Whether the picture or text is on the screen, not on a page to the side.
-    static bool onPage(std::string_view name);
 };
 
 }  // namespace vortle

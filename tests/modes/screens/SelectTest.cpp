@@ -24,23 +24,25 @@ TEST_F(SelectTest, PagesTurnOneAtATimeAndSpringBackFromAShortDrag) {
     EXPECT_EQ(drive::screen::find("world_select_01.png")->worldPosition().x, 320);
 
     swipeLeft();
-    EXPECT_TRUE(onPage("world_select_02.png"));
+    EXPECT_TRUE(shows("world_select_02.png"));
     EXPECT_EQ(drive::screen::find("page_dot_white.png")->worldPosition(), engine::Vec2(280, 63));
     for (int page = 0; page < 5; ++page) swipeLeft();
     tap(kMiddle);
     wait(1);
-    EXPECT_TRUE(onPage("world_coming.png"));
+    EXPECT_TRUE(shows("world_coming.png"));
 }
 
 TEST_F(SelectTest, StarsUnlockASeasonAndItsLevelsOpenByTheirGlobalId) {
+    addLevel("puzzle", 127);
+    addLevel("challenge", 127);
     struct Mode {
         const char *seasons, *recordsKey, *progressKey, *currentKey, *hint, *levels, *game;
     };
-    for (const Mode& mode : {Mode{"puzzle-worlds", "achivement_puzzle", "max_puzzle_level_2", "current_level_id",
-                                  "collect_en_01.png", "LevelScene", "PuzzleScene"},
-                             Mode{"challenge-worlds", "achivement_classical", "max_classical_level_2",
-                                  "classical_current_level", "goal_collect_en_01.png", "ChallengeLevelScene",
-                                  "ChallengeScene"}}) {
+    for (const Mode& mode :
+         {Mode{"puzzle-worlds", "achivement_puzzle", "max_puzzle_level_2", "current_level_id",
+               "collect_en_01.png", "LevelScene", "PuzzleScene"},
+          Mode{"challenge-worlds", "achivement_classical", "max_classical_level_2", "classical_current_level",
+               "goal_collect_en_01.png", "ChallengeLevelScene", "ChallengeScene"}}) {
         store().set(mode.recordsKey, starRecords(49));
         start(mode.seasons);
         swipeLeft();
@@ -48,7 +50,7 @@ TEST_F(SelectTest, StarsUnlockASeasonAndItsLevelsOpenByTheirGlobalId) {
         wait(0.2);
         EXPECT_LT(drive::screen::find(mode.hint)->scaleX(), 0.9);
         wait(1);
-        EXPECT_TRUE(onPage(mode.hint));
+        EXPECT_TRUE(shows(mode.hint));
 
         store().set(mode.recordsKey, starRecords(50));
         store().set(mode.progressKey, 27);
@@ -91,17 +93,18 @@ TEST_F(SelectTest, OnlyTheFirstRequestToLeaveCounts) {
 
 TEST_F(SelectTest, TheArcadeListShowsWhatItHas) {
     start("arcade-records");
-    EXPECT_FALSE(onPage("20"));
+    EXPECT_FALSE(shows("20"));
     swipeLeft();
     swipeLeft();
-    EXPECT_TRUE(onPage("20"));
+    EXPECT_TRUE(shows("20"));
 
     store().set("achivement_arcade", R"([{"level":41,"score":3000000000}])");
     start("arcade-records");
     swipeLeft();
-    EXPECT_TRUE(onPage("Level-41") && onPage("3000000000") && onPage("top_one.png"));
+    EXPECT_TRUE(shows("Level-41") && shows("3000000000") && shows("top_one.png"));
     EXPECT_FALSE(shows("top_two.png"));
 
+    addLevel("arcade", 1);
     store().set("achivement_arcade", "damaged");
     start("arcade-records");
     swipeLeft();
