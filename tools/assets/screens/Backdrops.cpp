@@ -12,7 +12,7 @@ using enum Thing;
 /// These scenes are laid out from the screen's top left corner.
 constexpr Point kCorner(kScreen.x, kScreen.y);
 constexpr Box kPage(0, 0, kScreen.width, kScreen.height);
-constexpr Color kDusk(0x062C78, 0.28);
+
 
 }  // namespace
 
@@ -32,9 +32,9 @@ void drawMenuBackdrop(Canvas& canvas) {
                       drawMaelstrom(water, {320, 310}, 285);
                   }});
     drawProps(canvas, {{Rock, {96, 62}, 15},
-                       {Tree, {28, 24}, 100},
+                       {Palm, {28, 24}, 100},
                        {Rock, {618, 232}, 15},
-                       {Tree, {644, 168}, 76},
+                       {Palm, {644, 168}, 76},
                        {Boat, {505, 56}, 45, 0.25},
                        {Skerry, {30, 530}, 22},
                        {Skerry, {60, 556}, 10},
@@ -51,8 +51,8 @@ void drawMenuBackdrop(Canvas& canvas) {
                        {Flower, {110, 784}, 9},
                        {Flower, {502, 872}, 11},
                        {Flower, {508, 742}, 10},
-                       {Tree, {72, 672}, 100},
-                       {Tree, {70, 874}, 78},
+                       {Palm, {72, 672}, 100},
+                       {Palm, {70, 874}, 78},
                        {Crab, {330, 1052}, 42, 0.08},
                        {Starfish, {212, 1040}, 21, 0.3},
                        {Shell, {440, 1040}, 17, 0.4},
@@ -62,10 +62,8 @@ void drawMenuBackdrop(Canvas& canvas) {
                        {Starfish, {566, 906}, 17, -0.4},
                        {Shell, {408, 1076}, 9, 1},
                        {Rock, {166, 1080}, 12},
-                       {Rock, {182, 1090}, 6}});
-    glow(canvas, {320, 290}, 230, {0xC8FCFF, 0.45});
-    const auto flying = canvas.at({220, 54}, 1.25);
-    drawBird(canvas, {}, 0.8, 1);
+                       {Rock, {182, 1090}, 6}, {Gull, {214, 56}, 48, 1.25}, {Lifebuoy, {556, 126}, 17, 0.4}});
+    glow(canvas, {320, 290}, 240, {0x58F0FF, 0.5});
 }
 
 void drawLagoonBackdrop(Canvas& canvas) {
@@ -78,35 +76,31 @@ void drawLagoonBackdrop(Canvas& canvas) {
                               {{720, -40}, {610, -60}, {584, 0}, {620, 50}, {710, 70}}},
                   .lawns = {{{-40, 1110}, {30, 1112}, {130, 1120}, {170, 1170}, {-40, 1180}},
                             {{680, 1110}, {610, 1112}, {510, 1120}, {470, 1170}, {680, 1180}}}});
-    drawProps(canvas, {{Tree, {-4, -2}, 76},
-                       {Tree, {648, -4}, 70},
-                       {Tree, {-14, 1000}, 84},
-                       {Tree, {658, 990}, 80},
+    drawProps(canvas, {{Palm, {-4, -2}, 76},
+                       {Palm, {648, -4}, 70},
+                       {Palm, {-14, 1000}, 84},
+                       {Palm, {658, 990}, 80},
                        {Bush, {18, 1112}, 36},
                        {Bush, {624, 1116}, 34},
                        {Flower, {150, 1124}, 10},
                        {Flower, {492, 1122}, 11},
-                       {Starfish, {196, 1016}, 17, 0.4},
-                       {Shell, {158, 1038}, 11, -0.5},
-                       {Crab, {456, 1022}, 27, -0.15},
-                       {Shell, {420, 968}, 10, 0.6},
-                       {Rock, {214, 960}, 9},
-                       {Rock, {226, 968}, 5}});
-    vignette(canvas, kPage, kDusk);
+                       {Boat, {208, 44}, 34, -0.2}, {Fish, {426, 56}, 12, 0.2}, {Fish, {452, 40}, 9, 0.1},
+ {Parasol, {150, 1030}, 42, 0.2}, {Chest, {492, 1022}, 27, 0.12}, {Crab, {436, 1034}, 19, -0.15}, {Shell, {538, 1016}, 10, 0.6}, {Starfish, {204, 1094}, 13, 0.4}});
+    vignette(canvas, kPage, {0x7C3050, 0.16});
 }
 
 void drawDeepBackdrop(Canvas& canvas, Point eye) {
     drawSeascape(canvas, kScreen, {.onWater = [eye](Canvas& water) { drawMaelstrom(water, eye, 400); }});
-    glow(canvas, eye, 280, {0xC8FCFF, 0.45});
+    glow(canvas, eye, 280, {0x58F0FF, 0.5});
     drawProps(canvas, {{Fish, {-230, 420}, 16, -0.5},
                        {Fish, {-268, 452}, 12, -0.6},
                        {Fish, {-222, 466}, 11, -0.4},
                        {Fish, {236, -480}, 14, 2.9},
                        {Fish, {270, -506}, 11, 3},
-                       {Skerry, {270, 490}, 28},
+                       {Ray, {60, 400}, 56, 0.9}, {Ray, {-20, 480}, 34, 1}, {Lifebuoy, {250, 290}, 24}, {Skerry, {270, 490}, 28},
                        {Skerry, {228, 522}, 13},
                        {Boat, {-214, -494}, 48, -0.3}});
-    vignette(canvas, kScreen, {kDusk, 0.5});
+    vignette(canvas, kScreen, {0x062C78, 0.45});
 }
 
 }  // namespace assets::screens

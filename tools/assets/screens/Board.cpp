@@ -13,7 +13,7 @@ using enum Thing;
 
 /// The statistics screen sets its title, columns and corner buttons against this box.
 constexpr Box kBoardLayout = between(4, 1132, 560);
-constexpr Box kBoard = between(244, 894, 620);
+constexpr Box kBoard = between(244, 904, 620);
 constexpr Box kSign = between(936, 1042, 540);
 constexpr Point kHeading = onScreen(320, 991);
 
@@ -33,11 +33,12 @@ void drawBoard(Canvas& canvas) {
     }
     dropShadow(canvas, roundedRect(kSign, 30), 7);
     drawPlank(canvas, kSign, 30);
-    hollow(canvas, roundedRect(kSign.grown(-7), 24), {0x1C78BC, 0x124C94, 0x041840}, 4);
     {
-        const auto clipped = canvas.clip(roundedRect(kSign.grown(-7), 24));
+        const Path face = roundedRect(kSign.grown(-7), 24);
+        hollow(canvas, face, {0x8C5428, 0x6C3C18, 0x2C1004}, 4);
+        const auto clipped = canvas.clip(face);
         Random random(2);
-        drawCaustics(canvas, kSign, {kWhite, 0.09}, random, 38);
+        woodGrain(canvas, kSign, random, 0.2);
     }
     drawProps(canvas, {{Bush, onScreen(44, 986), 34},
                        {Flower, onScreen(44, 988), 15},
@@ -59,12 +60,12 @@ void addBoard(Sheet& sheet) {
 void addRecordsHeading(Sheet& sheet) {
     sheet.draw("scoring.png", Box::around(kHeading, 440, 80), between(270, 1040, 560), [](Canvas& canvas) {
         drawText(canvas, "Arcade Top 20", kHeading,
-                 {.size = 54, .top = 0xFFF9B0, .bottom = 0xFFB824, .outline = 0x0A2050});
+                 {.size = 54, .top = 0xFFF9B0, .bottom = 0xFFB824, .outline = 0x3A1604});
         for (int row = 0; row < kRecordRows; ++row) {
             const double y = kFirstRecordY - row * kRecordPitch;
             const Tones tones =
-                row % 2 == 0 ? Tones{0xEEC884, 0xE4B86C, kSand.dark} : Tones{0xF6DCA4, 0xF0D090, kSand.dark};
-            hollow(canvas, pill(between(y - 25, y + 24, 500)), tones, 2);
+                row % 2 == 0 ? Tones{0x34ACE0, 0x1878C0, kNavy} : Tones{0x58C8E8, 0x2C9CD4, kNavy};
+            solid(canvas, pill(between(y - 25, y + 24, 510)), tones, {.outline = 1.2, .shadow = 1.5, .highlight = 0.35});
         }
     });
 }

@@ -12,20 +12,21 @@ using enum Thing;
 
 /// The game sets the labels and buttons against kPanelLayout; the frame stands a little outside it.
 constexpr Box kPanelLayout = between(288, 848, 540);
-constexpr Box kPanel = between(264, 852, 568);
-constexpr Box kTitleExtent = between(490, 900, 640);
+constexpr Box kPanel = between(264, 884, 568);
+constexpr Box kTitleExtent = between(600, 930, 640);
 /// The Arcade's place badge comes to rest 40 px below a title's box, so a low box keeps it in the sea.
-constexpr Box kTitleLayout = between(740, 756, 480);
-constexpr Point kRibbon = onScreen(320, 828);
+constexpr Box kTitleLayout = between(754, 756, 480);
+constexpr Point kRibbon = onScreen(320, 872);
 constexpr double kRibbonWidth = 490;
-constexpr Point kOffing = onScreen(320, 704);
+constexpr Point kOffing = onScreen(320, 716);
 
 /// The score rows hang from the bottom of a star's socket, and the sockets stand 30 px apart.
 constexpr Box kSocketLayout = Box::around({}, 104, 40);
 /// The same star also flies onto the board, where its box decides what hits it.
 constexpr Box kStarLayout = Box::around({}, 64, 64);
-constexpr Point kStarCentre(0, -48);
-constexpr double kStarRadius = 56;
+constexpr Point kStarCentre(0, -68);
+constexpr double kStarRadius = 61;
+constexpr Point kNewBestCentre(0, -108);
 constexpr double kScoreRows[] = {556, 520};
 
 /// A framed view of a beach: sea down to `shoreline`, sand below it.
@@ -63,6 +64,8 @@ void drawLevelPanel(Canvas& canvas) {
                        {Rock, onScreen(244, 308), 7},
                        {Rock, onScreen(255, 303), 4},
                        {Shell, onScreen(398, 308), 9, 0.5}});
+    // The other titles hang their own ribbon exactly over this one.
+    drawRibbon(canvas, kRibbon, kRibbonWidth, "Paused", kOrange);
 }
 
 void drawConfetti(Canvas& canvas, const Box& box, int count) {
@@ -78,43 +81,43 @@ void drawConfetti(Canvas& canvas, const Box& box, int count) {
 }
 
 void drawClearedTitle(Canvas& canvas) {
-    drawConfetti(canvas, between(850, 990, 600), 46);
+    drawConfetti(canvas, between(900, 1040, 600), 46);
     {
-        const auto clipped = canvas.clip(rectangle(between(600, 826, 516)));
+        const auto clipped = canvas.clip(rectangle(between(620, 858, 516)));
         sunburst(canvas, kOffing, 270, 18, {0xFFF6C0, 0.55});
         glow(canvas, kOffing, 150, {0xFFF8D0, 0.7});
     }
     for (const double row : kScoreRows) {
-        hollow(canvas, pill(between(row - 17, row + 15, 462)), {0xE8BC74, 0xDCA860, kSand.dark}, 2);
+        solid(canvas, pill(between(row - 17, row + 15, 492)), {0x2C9CD8, 0x1468B0, kNavy}, {.outline = 1, .bevel = 2, .highlight = 0.3});
     }
     drawRibbon(canvas, kRibbon, kRibbonWidth, "Level Cleared");
     for (const Point place :
-         {onScreen(252, 746), onScreen(392, 752), onScreen(526, 730), onScreen(112, 668)}) {
+         {onScreen(254, 772), onScreen(390, 780), onScreen(526, 750), onScreen(104, 668)}) {
         sparkle(canvas, place, 11);
     }
 }
 
 void drawStorm(Canvas& canvas) {
-    const Box sky = between(640, 826, 516);
+    const Box sky = between(640, 858, 516);
     canvas.fill(rectangle(sky),
                 vertical(sky.y, sky.bottom(), {{0x141458, 0.7}, {0x141458, 0.4}, {0x141458, 0.0}}));
 }
 
 void drawFailedTitle(Canvas& canvas) {
     drawStorm(canvas);
-    drawMascot(canvas, onScreen(320, 692), 1.35, Mood::Sad);
+    drawMascot(canvas, onScreen(320, 716), 1.7, Mood::Sad);
     drawRibbon(canvas, kRibbon, kRibbonWidth, "Level Failed", kViolet);
 }
 
 void drawGameOverTitle(Canvas& canvas) {
     drawStorm(canvas);
-    drawMascot(canvas, onScreen(180, 694), 0.95, Mood::Asleep);
-    drawProps(canvas, {{Boat, onScreen(456, 704), 52, -0.35}});
+    drawMascot(canvas, onScreen(184, 706), 1.05, Mood::Asleep);
+    drawProps(canvas, {{Boat, onScreen(456, 730), 56, -0.35}});
     drawRibbon(canvas, kRibbon, kRibbonWidth, "Game Over", kViolet);
 }
 
 void drawNewBest(Canvas& canvas) {
-    const auto placed = canvas.at({0, -66}, -0.05);
+    const auto placed = canvas.at(kNewBestCentre, -0.05);
     solid(canvas, pill(Box::around({}, 236, 52)), kCream, {.shadow = 4});
     solid(canvas, pill(Box::around({}, 226, 42)), kGreen);
     drawText(canvas, "New best!", {0, -1}, labelStyle(32, kGreen.dark));
@@ -125,14 +128,14 @@ void drawNewBest(Canvas& canvas) {
 void drawLevelUp(Canvas& canvas) {
     sunburst(canvas, {0, -40}, 300, 18, {0xFFE8A0, 0.5});
     drawConfetti(canvas, {-280, -250, 560, 190}, 36);
-    drawMascot(canvas, {0, -92}, 1.6, Mood::Joyful);
+    drawMascot(canvas, {0, -104}, 1.6, Mood::Joyful);
     drawPanel(canvas, between(328, 570, 440), 22);
     hollow(canvas, pill(between(410, 454, 250)), {0xF2D8A0, 0xE8C484, kSand.dark}, 2);
     drawRibbon(canvas, {}, 400, "Level Up!", kGreen);
 }
 
 void drawRatePanel(Canvas& canvas) {
-    drawMascot(canvas, onScreen(320, 886), 1.6);
+    drawMascot(canvas, onScreen(320, 902), 1.6);
     drawBeachPanel(canvas, between(296, 812, 568), onScreen(0, 630).y);
     for (int index = -2; index <= 2; ++index) {
         drawGoldStar(canvas, onScreen(320 + 88 * index, 700 - 4 * index * index), 38, index * 0.1);
@@ -146,13 +149,13 @@ void drawRatePanel(Canvas& canvas) {
 }  // namespace
 
 void addLevelDialogs(Sheet& sheet) {
-    sheet.draw("level_layer_bg.png", kPanelLayout, kPanel.grown(32), drawLevelPanel);
-    sheet.draw("level_cleared.png", kTitleLayout, between(490, 1004, 640), drawClearedTitle);
+    sheet.draw("level_layer_bg.png", kPanelLayout, between(228, 930, 640), drawLevelPanel);
+    sheet.draw("level_cleared.png", kTitleLayout, between(490, 1054, 640), drawClearedTitle);
     sheet.draw("level_failed.png", kTitleLayout, kTitleExtent, drawFailedTitle);
     sheet.draw("game_over.png", kTitleLayout, kTitleExtent, drawGameOverTitle);
-    sheet.draw("new_highscore.png", Box::around({}, 280, 60), Box::around({0, -66}, 300, 90), drawNewBest);
+    sheet.draw("new_highscore.png", Box::around({}, 280, 60), Box::around(kNewBestCentre, 300, 90), drawNewBest);
     sheet.draw("level_up.png", Box::around({}, 440, 120), {-300, -340, 600, 610}, drawLevelUp);
-    sheet.draw("rate_bg.png", kPanelLayout, between(260, 1000, 640), drawRatePanel);
+    sheet.draw("rate_bg.png", kPanelLayout, between(260, 1016, 640), drawRatePanel);
 
     const Box starExtent = Box::around(kStarCentre, 150, 150);
     sheet.draw("large_star.png", kStarLayout, starExtent,

@@ -14,11 +14,11 @@ constexpr int kLineHeight = 40;
 constexpr int kSmallLineHeight = 36;
 
 constexpr Color kOutline = 0x1B2A5A;
-constexpr TextStyle kDefault{.size = 32, .bottom = 0xFFF3D6, .outline = kOutline, .tracking = 0.03};
+constexpr TextStyle kDefault{.size = 31, .bottom = 0xFFF3D6, .outline = kOutline, .tracking = 0.03};
 constexpr TextStyle kSmall{.size = 28, .bottom = 0xFFF3D6, .outline = kOutline, .tracking = 0.03};
-constexpr TextStyle kTopScore{.size = 32, .top = 0xFFF9B0, .bottom = 0xFFB824, .outline = 0x4A1E08};
+constexpr TextStyle kTopScore{.size = 31, .top = 0xFFF9B0, .bottom = 0xFFB824, .outline = 0x4A1E08};
 constexpr TextStyle kCombo{
-    .size = 34, .top = 0xFFFDE0, .bottom = 0xFFC838, .outline = 0x8C2A1C, .tracking = 0.035};
+    .size = 34, .top = 0xFFFDE0, .bottom = 0xFFC838, .outline = 0x5C1C14, .tracking = 0.035};
 constexpr TextStyle kRestBonus{.size = 32, .top = 0xF8FFD8, .bottom = 0x9CEC40, .outline = 0x14522C};
 
 /// Blanks that pad a caption. They take room in the default font only.

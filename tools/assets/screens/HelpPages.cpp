@@ -22,18 +22,14 @@ constexpr double kOrbSize = 19;
 constexpr TextStyle kBody{.size = 26, .top = kInk, .maxWidth = 520, .weight = 0, .tracking = 0.015};
 constexpr TextStyle kCount{.size = 30, .top = 0xFFF9B0, .bottom = 0xFFB824, .outline = 0x4A1E08};
 
-void drawPage(Canvas& canvas, std::string_view title) {
-    drawLagoonBackdrop(canvas);
-    drawPanel(canvas, between(186, 1066, 616), 22);
-    drawRibbon(canvas, onScreen(320, 1070), 460, title);
-}
 
-/// A heading over its lines of text, from `y` down.
-void drawParagraph(Canvas& canvas, double y, std::string_view heading, const Tones& tones,
+
+/// A heading at the origin, over its lines of text.
+void drawParagraph(Canvas& canvas, std::string_view heading, const Tones& tones,
                    std::initializer_list<std::string_view> lines) {
-    drawText(canvas, heading, {0, y},
+    drawText(canvas, heading, {},
              {.size = 36, .top = kWhite, .bottom = tones.light, .outline = tones.dark});
-    y += 10;
+    double y = 10;
     for (const std::string_view text : lines) drawText(canvas, text, {0, y += 32}, kBody);
 }
 
@@ -70,7 +66,7 @@ void drawGoal(Canvas& canvas, Point centre, const Drawing& icon, std::string_vie
         icon(canvas);
     }
     drawText(canvas, count, centre + Point(0, 22), kCount);
-    if (met) drawCheck(canvas, centre + Point(48, -34), 1.3);
+    if (met) drawCheck(canvas, centre + Point(50, 24), 1.3);
 }
 
 void drawDropIcon(Canvas& canvas) {
@@ -114,80 +110,98 @@ void drawCallout(Canvas& canvas, Point centre, std::string_view text, const Tone
     drawText(canvas, text, centre - Point(0, 1), style);
 }
 
-void drawDivider(Canvas& canvas, double y) {
-    canvas.stroke(line({-250, y}, {250, y}), {kSand.dark, 0.45}, 2.5, {2, 9});
-}
 
-void drawFirstPage(Canvas& canvas) {
-    drawPage(canvas, "Goals & Limits");
-    drawParagraph(canvas, -420, "How to win", kGreen,
-                  {"Meet every goal on the bar, then", "clear the balls left on the track."});
-    drawSampleBar(canvas, -262);
-    drawCallout(canvas, {-216, -196}, "Limit", kPink);
-    drawCallout(canvas, {0, -196}, "Goals: done / needed", kGreen);
-    drawDivider(canvas, -156);
-
-    drawParagraph(canvas, -120, "Colour goals", kBlue,
-                  {"Match three or more of a colour.", "Every ball of the goal's colour counts."});
-    drawRun(canvas, {-108, 28}, {kLeaf, kMoon, kDrop, kDrop, kDrop, kFlame, kLeaf}, 2, 3);
-    drawArrow(canvas, {80, 28}, 0);
-    drawGoal(canvas, {190, 28}, drawDropIcon, "3/20");
-    drawDivider(canvas, 96);
-
-    drawParagraph(canvas, 132, "Mind the limit", kPink,
-                  {"Finish before the seconds or shots run", "out, and keep the balls from the whirlpool."});
-    const auto caption = [](std::string_view text) {
-        return [text](Canvas& slot) { drawText(slot, text, {}, labelStyle(19, kNavy)); };
-    };
-    drawGoal(canvas, {-170, 288}, caption("TIME"), "60");
-    drawText(canvas, "or", {-85, 288}, kBody);
-    drawGoal(canvas, {0, 288}, caption("SHOOTS"), "25");
-    drawMascot(canvas, {172, 296}, 1);
-}
 
 void drawStep(Canvas& canvas, Point centre, int number) {
     solid(canvas, circle(centre, 17), kOrange, {.bevel = 2});
     drawText(canvas, std::to_string(number), centre - Point(0, 1), labelStyle(24, kOrange.dark));
 }
 
-void drawSecondPage(Canvas& canvas) {
-    drawPage(canvas, "Chains & Combos");
-    drawParagraph(canvas, -420, "Chain goals", kBlue,
-                  {"When a gap has one colour at both ends,", "it closes and can clear again by itself."});
-    drawStep(canvas, {-244, -288}, 1);
-    drawRun(canvas, {-72, -288}, {kLeaf, kLeaf, kFlame, kFlame, kFlame, kLeaf, kMoon}, 2, 3);
-    drawArrow(canvas, {-120, -240}, 0);
-    drawArrow(canvas, {-24, -240}, kPi);
-    drawStep(canvas, {-244, -192}, 2);
-    drawRun(canvas, {-72, -192}, {kGap, kGap, kLeaf, kLeaf, kLeaf, kMoon, kGap}, 2, 3);
-    drawArrow(canvas, {106, -240}, 0);
-    drawGoal(
-        canvas, {196, -240}, [](Canvas& slot) { drawChainIcon(slot, 2); }, "1/1", true);
-    drawText(canvas, "Two clears from one shot make a x2 chain.", {0, -130}, kBody);
-    drawDivider(canvas, -92);
+// Each topic is drawn downward from its heading at the origin.
 
-    drawParagraph(canvas, -54, "Combo goals", kPink,
-                  {"Clear balls with shot after shot,", "without a miss in between."});
-    constexpr int kShots[] = {kDrop, kMoon, kFlame};
-    for (int shot = 0; shot < 3; ++shot) {
-        const double y = 84 + shot * 68;
-        const int color = kShots[shot];
-        drawStep(canvas, {-244, y}, shot + 1);
+void explainTheBar(Canvas& canvas) {
+    drawParagraph(canvas, "How to win", kGreen, {"Meet every goal, then empty the track."});
+    drawSampleBar(canvas, 126);
+    drawCallout(canvas, {-216, 190}, "Limit", kPink);
+    drawCallout(canvas, {0, 190}, "Goals: done / needed", kGreen);
+}
+
+void explainColors(Canvas& canvas) {
+    drawParagraph(canvas, "Colour goals", kViolet, {"Every ball you clear of that colour counts."});
+    drawRun(canvas, {-104, 110}, {kLeaf, kMoon, kDrop, kDrop, kDrop, kFlame, kLeaf}, 2, 3);
+    drawArrow(canvas, {88, 110}, 0);
+    drawGoal(canvas, {196, 110}, drawDropIcon, "3/20");
+}
+
+void explainChains(Canvas& canvas) {
+    drawParagraph(canvas, "Chain goals", kBlue, {"A gap with one colour at both ends closes", "by itself, and may clear those balls too."});
+    drawStep(canvas, {-244, 128}, 1);
+    drawRun(canvas, {-72, 128}, {kLeaf, kLeaf, kFlame, kFlame, kFlame, kLeaf, kMoon}, 2, 3);
+    drawArrow(canvas, {-116, 172}, 0);
+    drawArrow(canvas, {-28, 172}, kPi);
+    drawStep(canvas, {-244, 216}, 2);
+    drawRun(canvas, {-72, 216}, {kGap, kGap, kLeaf, kLeaf, kLeaf, kMoon, kGap}, 2, 3);
+    drawArrow(canvas, {106, 172}, 0);
+    drawGoal(canvas, {196, 172}, [](Canvas& slot) { drawChainIcon(slot, 2); }, "1/1", true);
+    drawText(canvas, "Two clears from one shot make a x2 chain.", {0, 270}, kBody);
+}
+
+void explainCombos(Canvas& canvas) {
+    drawParagraph(canvas, "Combo goals", kPink, {"Clear balls with shot after shot. A shot", "that clears nothing resets the count."});
+    int step = 0;
+    for (const int color : {kDrop, kMoon, kFlame}) {
+        const double y = 134 + step * 64;
+        drawStep(canvas, {-244, y}, ++step);
         drawOrb(canvas, {-190, y}, kOrbSize, color);
         drawArrow(canvas, {-148, y}, 0);
         drawRun(canvas, {-24, y}, {kLeaf, color, color, color, kHeart}, 1, 3);
     }
-    drawArrow(canvas, {106, 152}, 0);
-    drawGoal(canvas, {196, 152}, drawComboIcon, "3/3", true);
-    drawText(canvas, "A shot that clears nothing", {0, 286}, kBody);
-    drawText(canvas, "sets the count back to 0.", {0, 318}, kBody);
+    drawArrow(canvas, {110, 198}, 0);
+    drawGoal(canvas, {196, 198}, drawComboIcon, "3/3", true);
+}
+
+void explainLimits(Canvas& canvas) {
+    drawParagraph(canvas, "Mind the limit", kBlue, {"Finish before your seconds or shots run", "out, and keep the balls from the whirlpool."});
+    const auto caption = [](std::string_view text) {
+        return [text](Canvas& slot) { drawText(slot, text, {}, labelStyle(19, kNavy)); };
+    };
+    drawGoal(canvas, {-176, 148}, caption("TIME"), "60");
+    drawText(canvas, "or", {-92, 148}, kBody);
+    drawGoal(canvas, {-8, 148}, caption("SHOOTS"), "25");
+    drawMascot(canvas, {170, 156}, 1);
+}
+
+void explainStars(Canvas& canvas) {
+    drawParagraph(canvas, "Stars", kOrange, {"Shoot each star before it breaks.", "Stars unlock new islands."});
+    for (const double side : {-1.0, 1.0}) drawGoldStar(canvas, {side * 232, 44}, 30, side * 0.2);
+}
+
+struct Topic {
+    double top;
+    void (*explain)(Canvas&);
+};
+
+void drawPage(Canvas& canvas, std::string_view title, std::initializer_list<Topic> topics) {
+    drawLagoonBackdrop(canvas);
+    drawPanel(canvas, between(182, 1076, 616), 22);
+    drawRibbon(canvas, onScreen(320, 1080), 490, title);
+    for (const Topic& topic : topics) {
+        const auto placed = canvas.at({0, topic.top});
+        if (&topic != topics.begin()) canvas.stroke(line({-250, -34}, {250, -34}), {kSand.dark, 0.45}, 2.5, {2, 9});
+        topic.explain(canvas);
+    }
 }
 
 }  // namespace
 
 void addHelpPages(Sheet& sheet) {
-    sheet.draw("chanllenge_help_1.png", kScreen, kScreen, drawFirstPage);
-    sheet.draw("chanllenge_help_2.png", kScreen, kScreen, drawSecondPage);
+    // The first is shown at the first chain goal, the second at the first combo goal.
+    sheet.draw("chanllenge_help_1.png", kScreen, kScreen, [](Canvas& canvas) {
+        drawPage(canvas, "Goals & Chains", {{-434, explainTheBar}, {-174, explainColors}, {34, explainChains}});
+    });
+    sheet.draw("chanllenge_help_2.png", kScreen, kScreen, [](Canvas& canvas) {
+        drawPage(canvas, "Combos & Limits", {{-428, explainCombos}, {-76, explainLimits}, {214, explainStars}});
+    });
 }
 
 }  // namespace assets::screens

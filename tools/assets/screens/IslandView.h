@@ -2,11 +2,11 @@
 #pragma once
 
 #include "assets/kit/Canvas.h"
-#include "assets/props/Theme.h"
+
 
 namespace assets::screens {
 
-/// Fills `box`, which is about 450 px square. The pool lies in its middle.
-void drawIslandView(Canvas& canvas, const Box& box, const Theme& theme);
+/// Fills `box`, which is about 490 px square, with the pool in its middle. Seasons count from 0.
+void drawIslandView(Canvas& canvas, const Box& box, int season);
 
 }  // namespace assets::screens

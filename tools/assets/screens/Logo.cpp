@@ -72,7 +72,7 @@ void drawWordmark(Canvas& canvas) {
 
 void drawLogo(Canvas& canvas) {
     constexpr int kArchColors[] = {3, 4, 1, 5, 6, 2, 0};
-    constexpr Point kArchCentre(0, -76);
+    constexpr Point kArchCentre(0, -84);
     for (int index = 0; index < kOrbColors; ++index) {
         const double share = index / (kOrbColors - 1.0);
         const Point direction = polar(1, kPi + 0.13 + share * (kPi - 0.26));
@@ -81,7 +81,7 @@ void drawLogo(Canvas& canvas) {
         drawOrb(canvas, {}, 27 + 4 * std::sin(share * kPi), kArchColors[index]);
     }
     {
-        const auto tilted = canvas.at({0, -108}, -0.06);
+        const auto tilted = canvas.at({0, -126}, -0.06);
         drawMascot(canvas, {}, 2.15);
     }
     const auto lowered = canvas.at({0, 48});

@@ -8,8 +8,12 @@
 
 namespace assets::screens {
 
-/// A Tree or a Trinket is whatever suits the theme.
-enum class Thing { Tree, Bush, Flower, Rock, Skerry, Shell, Starfish, Crab, Coral, Fish, Boat, Trinket };
+enum class Thing {
+    Palm, Tree, Fir, Bush, Broadleaf, Flower, Toadstools, Lilies,
+    Rock, Skerry, Floe, Crystals, Shell, Starfish,
+    Crab, Fish, Ray, Jellyfish, Frog, Butterfly, Penguin, Seal, Gull,
+    Boat, Lifebuoy, Parasol, Chest, Campfire, Lantern, Idol, Igloo, Snowman,
+};
 
 struct Prop {
     Thing thing;

@@ -13,14 +13,14 @@ using namespace palette;
 
 struct Season {
     std::string_view name;
-    const Theme& theme;
+    
     Tones ribbon;
     int starsToOpen;
 };
-constexpr Season kSeasons[] = {{"Sunny Beach", kBeach, kOrange, 0},
-                               {"Jungle Lagoon", kJungle, kGreen, 50},
-                               {"Moonlit Shore", kMoonlit, kViolet, 100},
-                               {"Ice Floe", kIceFloe, kBlue, 150}};
+constexpr Season kSeasons[] = {{"Sunny Beach",  kOrange, 0},
+                               {"Jungle Lagoon",  kGreen, 50},
+                               {"Moonlit Shore",  kViolet, 100},
+                               {"Ice Floe",  kBlue, 150}};
 constexpr int kShortModeSeasons = 3;
 
 struct Catch {
@@ -31,19 +31,19 @@ struct Catch {
 constexpr Catch kBirdsToOpen[2][4] = {{{0, 120}, {1, 120}, {2, 100}, {3, 100}},
                                       {{2, 250}, {4, 100}, {5, 100}, {6, 100}}};
 
-constexpr Box kCard = between(312, 802, 480);
-constexpr Box kCardExtent = between(290, 840, 520);
-constexpr Box kHintExtent = between(824, 924, 640);
-constexpr Point kHint = onScreen(320, 874);
+constexpr Box kCard = between(306, 808, 516);
+constexpr Box kCardExtent = between(284, 846, 580);
+constexpr Box kHintExtent = between(832, 932, 640);
+constexpr Point kHint = onScreen(320, 882);
 constexpr Point kPool = kCard.centre();
 
 /// The modes centre their cards at different heights, and stand the hint on the card's box. These boxes
 /// bring card and hint to the same place in all of them.
-constexpr Box kPuzzleCard = between(343, 833, 480);
+constexpr Box kPuzzleCard = between(343, 833, 516);
 constexpr Box kPuzzleComing = between(313, 803, 480);
-constexpr Box kPuzzleHint = between(838, 910, 480);
-constexpr Box kLowCard = between(248, 748, 480);
-constexpr Box kLowHint = between(763, 985, 480);
+constexpr Box kPuzzleHint = between(838, 926, 480);
+constexpr Box kLowCard = between(248, 748, 516);
+constexpr Box kLowHint = between(763, 1001, 480);
 
 void drawCard(Canvas& canvas, std::string_view title, const Tones& ribbon,
               const std::function<void(const Box& view)>& drawView) {
@@ -55,8 +55,8 @@ void drawCard(Canvas& canvas, std::string_view title, const Tones& ribbon,
         drawView(view);
     }
     canvas.innerShadow(window, {kShadow, 0.45}, {3, {1, 3}});
-    const auto placed = canvas.at(onScreen(320, 794), 0, 0.84);
-    drawRibbon(canvas, {}, 440, title, ribbon);
+    const auto placed = canvas.at(onScreen(320, 798), 0, 0.9);
+    drawRibbon(canvas, {}, 480, title, ribbon);
 }
 
 void addSeasonCard(Sheet& sheet, const std::string& prefix, int index, const Box& layout,
@@ -64,7 +64,7 @@ void addSeasonCard(Sheet& sheet, const std::string& prefix, int index, const Box
     const Season& season = kSeasons[index];
     sheet.draw(numbered(prefix, index + 1, 2), layout, kCardExtent, [&](Canvas& canvas) {
         drawCard(canvas, season.name, season.ribbon, [&](const Box& view) {
-            drawIslandView(canvas, view, season.theme);
+            drawIslandView(canvas, view, index);
             if (extra) extra(canvas);
         });
     });
@@ -76,7 +76,7 @@ void addComingCard(Sheet& sheet, const std::string& name, const Box& layout) {
             const Points islet = {{-150, 10}, {-80, -56}, {50, -66}, {150, -10},
                                   {130, 80},  {0, 110},   {-120, 84}};
             drawSeascape(canvas, view, {.islands = {islet}});
-            drawProps(canvas, {{Thing::Tree, {-110, -30}, 70},
+            drawProps(canvas, {{Thing::Palm, {-110, -30}, 70},
                                {Thing::Fish, {170, -120}, 13, 2.8},
                                {Thing::Fish, {196, -100}, 10, 2.9},
                                {Thing::Starfish, {112, 56}, 15, 0.4}});
@@ -142,11 +142,11 @@ void drawChallenger(Canvas& canvas) {
 }
 
 void drawFlock(Canvas& canvas, int season) {
-    constexpr Point kPlaces[] = {{0, 0}, {-120, -110}, {130, 130}};
+    constexpr Point kPlaces[] = {{0, 0}, {-170, -112}, {160, 150}};
     for (int bird = 0; bird < 3; ++bird) {
         const auto shadowed = canvas.shadowed({kShadow, 0.3}, {3, {12, 22}});
         const auto placed = canvas.at(kPool + kPlaces[bird], 0.5 - 0.45 * bird);
-        drawBird(canvas, {}, bird == 0 ? 1.6 : 1, 3 * season + 2 - bird);
+        drawBird(canvas, {}, bird == 0 ? 1.3 : 0.9, 3 * season + 2 - bird);
     }
 }
 

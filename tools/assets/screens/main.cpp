@@ -26,7 +26,7 @@ void addLogo(Sheet& sheet) {
 }
 
 void drawTitleScreen(Canvas& canvas) {
-    drawDeepBackdrop(canvas, {0, -130});
+    drawDeepBackdrop(canvas, {0, -140});
     const auto placed = canvas.at({0, -50});
     drawLogo(canvas);
 }
@@ -47,7 +47,7 @@ void fillPreload(Sheet& sheet) {
 void fillMenuBackground(Sheet& sheet) {
     sheet.draw("menu_bg.png", kScreen, kScreen, drawMenuBackdrop);
     sheet.draw("border.png", kScreen, kScreen, [](Canvas& canvas) {
-        vignette(canvas, kScreen, {0x062C78, 0.3});
+        vignette(canvas, kScreen, {0x3C2C78, 0.18});
     });
 }
 
