@@ -77,6 +77,8 @@ void Stars::show(int index) {
     starPoints_.erase(starPoints_.begin() + drawn);
     star.shownAt = game_.secondsPlayed();
 
+    // The spin starts on the next step, and the panel's large picture must not show until then.
+    sprite->setFrameName("star_001.png");
     sprite->setPosition(Layout::centre());
     sprite->setScale(kEntranceScale);
     game_.addChild(sprite, kStarZ, index + 1);

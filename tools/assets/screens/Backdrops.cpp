@@ -13,7 +13,6 @@ using enum Thing;
 constexpr Point kCorner(kScreen.x, kScreen.y);
 constexpr Box kPage(0, 0, kScreen.width, kScreen.height);
 
-
 }  // namespace
 
 void drawMenuBackdrop(Canvas& canvas) {
@@ -62,7 +61,9 @@ void drawMenuBackdrop(Canvas& canvas) {
                        {Starfish, {566, 906}, 17, -0.4},
                        {Shell, {408, 1076}, 9, 1},
                        {Rock, {166, 1080}, 12},
-                       {Rock, {182, 1090}, 6}, {Gull, {214, 56}, 48, 1.25}, {Lifebuoy, {556, 126}, 17, 0.4}});
+                       {Rock, {182, 1090}, 6},
+                       {Gull, {214, 56}, 48, 1.25},
+                       {Lifebuoy, {556, 126}, 17, 0.4}});
     glow(canvas, {320, 290}, 240, {0x58F0FF, 0.5});
 }
 
@@ -84,8 +85,14 @@ void drawLagoonBackdrop(Canvas& canvas) {
                        {Bush, {624, 1116}, 34},
                        {Flower, {150, 1124}, 10},
                        {Flower, {492, 1122}, 11},
-                       {Boat, {208, 44}, 34, -0.2}, {Fish, {426, 56}, 12, 0.2}, {Fish, {452, 40}, 9, 0.1},
- {Parasol, {150, 1030}, 42, 0.2}, {Chest, {492, 1022}, 27, 0.12}, {Crab, {436, 1034}, 19, -0.15}, {Shell, {538, 1016}, 10, 0.6}, {Starfish, {204, 1094}, 13, 0.4}});
+                       {Boat, {208, 44}, 34, -0.2},
+                       {Fish, {426, 56}, 12, 0.2},
+                       {Fish, {452, 40}, 9, 0.1},
+                       {Parasol, {168, 1016}, 38, 0.2},
+                       {Chest, {486, 1014}, 27, 0.12},
+                       {Crab, {456, 1072}, 20, -0.15},
+                       {Shell, {516, 1064}, 10, 0.6},
+                       {Starfish, {204, 1094}, 13, 0.4}});
     vignette(canvas, kPage, {0x7C3050, 0.16});
 }
 
@@ -97,7 +104,10 @@ void drawDeepBackdrop(Canvas& canvas, Point eye) {
                        {Fish, {-222, 466}, 11, -0.4},
                        {Fish, {236, -480}, 14, 2.9},
                        {Fish, {270, -506}, 11, 3},
-                       {Ray, {60, 400}, 56, 0.9}, {Ray, {-20, 480}, 34, 1}, {Lifebuoy, {250, 290}, 24}, {Skerry, {270, 490}, 28},
+                       {Ray, {60, 400}, 56, 0.9},
+                       {Ray, {-20, 480}, 34, 1},
+                       {Lifebuoy, {250, 290}, 24},
+                       {Skerry, {270, 490}, 28},
                        {Skerry, {228, 522}, 13},
                        {Boat, {-214, -494}, 48, -0.3}});
     vignette(canvas, kScreen, {0x062C78, 0.45});

@@ -60,7 +60,7 @@ void addGoalIcons(Sheet& sheet) {
         ++length;
     }
     sheet.draw("combos.png", 76, 36, drawComboIcon);
-    sheet.draw("check_icon.png", 64, 52, [](Canvas& canvas) { drawCheck(canvas, {12, -8}, 0.9); });
+    sheet.draw("check_icon.png", 76, 60, [](Canvas& canvas) { drawCheck(canvas, {20, -15}, 0.75); });
 }
 
 void addBirdIcons(Sheet& sheet) {

@@ -2,6 +2,7 @@
 
 #include "assets/props/Props.h"
 #include "assets/screens/Backdrops.h"
+#include "assets/screens/RowMarks.h"
 #include "assets/screens/Scenery.h"
 #include "assets/screens/Screen.h"
 
@@ -12,14 +13,25 @@ using namespace palette;
 using enum Thing;
 
 /// The statistics screen sets its title, columns and corner buttons against this box.
-constexpr Box kBoardLayout = between(4, 1132, 560);
+constexpr Box kBoardLayout = between(4, 1132, 604);
 constexpr Box kBoard = between(244, 904, 620);
-constexpr Box kSign = between(936, 1042, 540);
+constexpr Box kSign = between(932, 1042, 540);
 constexpr Point kHeading = onScreen(320, 991);
 
 constexpr int kRecordRows = 10;
 constexpr double kFirstRecordY = 824;
 constexpr double kRecordPitch = 58;
+
+/// A curling wave cut into each end of the sign.
+void drawCarving(Canvas& canvas) {
+    const Path wave(
+        "M0 0 C6 -1 6 -11 -2 -12 C-16 -13 -18 8 -2 12 C14 16 26 0 44 4 M-16 24 C4 28 20 16 36 18");
+    for (const double side : {-1.0, 1.0}) {
+        const Path cut = wave.scaled(-side, 1).moved(kSign.centre() + Point(side * 214, -6));
+        canvas.stroke(cut.moved({0, 1.5}), {kWood.light, 0.6}, 4.5);
+        canvas.stroke(cut, {kWood.dark, 0.8}, 4.5);
+    }
+}
 
 void drawBoard(Canvas& canvas) {
     for (const double x : {110.0, 530.0}) rope(canvas, {onScreen(x, 950), onScreen(x, 880)}, 10);
@@ -38,7 +50,8 @@ void drawBoard(Canvas& canvas) {
         hollow(canvas, face, {0x8C5428, 0x6C3C18, 0x2C1004}, 4);
         const auto clipped = canvas.clip(face);
         Random random(2);
-        woodGrain(canvas, kSign, random, 0.2);
+        woodGrain(canvas, kSign, random, 0.3);
+        drawCarving(canvas);
     }
     drawProps(canvas, {{Bush, onScreen(44, 986), 34},
                        {Flower, onScreen(44, 988), 15},
@@ -60,12 +73,10 @@ void addBoard(Sheet& sheet) {
 void addRecordsHeading(Sheet& sheet) {
     sheet.draw("scoring.png", Box::around(kHeading, 440, 80), between(270, 1040, 560), [](Canvas& canvas) {
         drawText(canvas, "Arcade Top 20", kHeading,
-                 {.size = 54, .top = 0xFFF9B0, .bottom = 0xFFB824, .outline = 0x3A1604});
+                 {.size = 48, .top = 0xFFF9B0, .bottom = 0xFFB824, .outline = 0x3A1604});
         for (int row = 0; row < kRecordRows; ++row) {
             const double y = kFirstRecordY - row * kRecordPitch;
-            const Tones tones =
-                row % 2 == 0 ? Tones{0x34ACE0, 0x1878C0, kNavy} : Tones{0x58C8E8, 0x2C9CD4, kNavy};
-            solid(canvas, pill(between(y - 25, y + 24, 510)), tones, {.outline = 1.2, .shadow = 1.5, .highlight = 0.35});
+            drawRowStrip(canvas, between(y - 25, y + 24, 510), row % 2 == 1);
         }
     });
 }

@@ -12,12 +12,13 @@ using enum Thing;
 
 /// The game sets the labels and buttons against kPanelLayout; the frame stands a little outside it.
 constexpr Box kPanelLayout = between(288, 848, 540);
-constexpr Box kPanel = between(264, 884, 568);
-constexpr Box kTitleExtent = between(600, 930, 640);
+constexpr Box kPanel = between(264, 866, 568);
+constexpr Box kTitleExtent = between(490, 930, 640);
 /// The Arcade's place badge comes to rest 40 px below a title's box, so a low box keeps it in the sea.
 constexpr Box kTitleLayout = between(754, 756, 480);
 constexpr Point kRibbon = onScreen(320, 872);
 constexpr double kRibbonWidth = 490;
+constexpr double kShoreline = onScreen(0, 640).y;
 constexpr Point kOffing = onScreen(320, 716);
 
 /// The score rows hang from the bottom of a star's socket, and the sockets stand 30 px apart.
@@ -26,8 +27,10 @@ constexpr Box kSocketLayout = Box::around({}, 104, 40);
 constexpr Box kStarLayout = Box::around({}, 64, 64);
 constexpr Point kStarCentre(0, -68);
 constexpr double kStarRadius = 61;
+constexpr Point kBadgePlace = onScreen(320, 823);
 constexpr Point kNewBestCentre(0, -108);
-constexpr double kScoreRows[] = {556, 520};
+/// Under the three score rows. The top one may be hidden, so it is dressed as a border of surf.
+constexpr Box kScorePlaque = between(496, 614, 480);
 
 /// A framed view of a beach: sea down to `shoreline`, sand below it.
 void drawBeachPanel(Canvas& canvas, const Box& box, double shoreline, const Drawing& onWater = {}) {
@@ -52,7 +55,7 @@ void drawBeachPanel(Canvas& canvas, const Box& box, double shoreline, const Draw
 }
 
 void drawLevelPanel(Canvas& canvas) {
-    drawBeachPanel(canvas, kPanel, onScreen(0, 640).y, [](Canvas& water) {
+    drawBeachPanel(canvas, kPanel, kShoreline, [](Canvas& water) {
         const auto faint = water.layer(0.45);
         drawMaelstrom(water, kOffing - Point(0, 30), 150);
     });
@@ -80,16 +83,32 @@ void drawConfetti(Canvas& canvas, const Box& box, int count) {
     }
 }
 
+void drawScorePlaque(Canvas& canvas) {
+    const Path plaque = roundedRect(kScorePlaque, 24);
+    solid(canvas, plaque, {0x2494D4, 0x10589C, kNavy}, {.shadow = 3, .highlight = 0.35});
+    canvas.stroke(line(onScreen(104, 537), onScreen(536, 537)), {kWhite, 0.3}, 1.5, {4, 6});
+
+    const auto clipped = canvas.clip(plaque);
+    for (const double depth : {38.0, 26.0, 14.0}) {
+        const Points surf = sample(160, [depth](double share) {
+            return Point(kScorePlaque.x + share * kScorePlaque.width,
+                         kScorePlaque.y + depth + 2.5 * std::sin(share * 70 + depth));
+        });
+        canvas.fill(polyline(surf)
+                        .lineTo({kScorePlaque.right(), kScorePlaque.y})
+                        .lineTo({kScorePlaque.x, kScorePlaque.y}),
+                    {0x7CF0F4, 0.26});
+    }
+}
+
 void drawClearedTitle(Canvas& canvas) {
     drawConfetti(canvas, between(900, 1040, 600), 46);
     {
-        const auto clipped = canvas.clip(rectangle(between(620, 858, 516)));
+        const auto clipped = canvas.clip(rectangle(between(620, 840, 516)));
         sunburst(canvas, kOffing, 270, 18, {0xFFF6C0, 0.55});
         glow(canvas, kOffing, 150, {0xFFF8D0, 0.7});
     }
-    for (const double row : kScoreRows) {
-        solid(canvas, pill(between(row - 17, row + 15, 492)), {0x2C9CD8, 0x1468B0, kNavy}, {.outline = 1, .bevel = 2, .highlight = 0.3});
-    }
+    drawScorePlaque(canvas);
     drawRibbon(canvas, kRibbon, kRibbonWidth, "Level Cleared");
     for (const Point place :
          {onScreen(254, 772), onScreen(390, 780), onScreen(526, 750), onScreen(104, 668)}) {
@@ -97,10 +116,12 @@ void drawClearedTitle(Canvas& canvas) {
     }
 }
 
+/// Darkens the sea and leaves flotsam on the sand.
 void drawStorm(Canvas& canvas) {
-    const Box sky = between(640, 858, 516);
+    const Box sky = between(640, 840, 516);
     canvas.fill(rectangle(sky),
                 vertical(sky.y, sky.bottom(), {{0x141458, 0.7}, {0x141458, 0.4}, {0x141458, 0.0}}));
+    drawProps(canvas, {{Crab, onScreen(128, 536), 30, -0.15}, {Lifebuoy, onScreen(512, 540), 27, 0.3}});
 }
 
 void drawFailedTitle(Canvas& canvas) {
@@ -116,11 +137,12 @@ void drawGameOverTitle(Canvas& canvas) {
     drawRibbon(canvas, kRibbon, kRibbonWidth, "Game Over", kViolet);
 }
 
-void drawNewBest(Canvas& canvas) {
+/// Stands on the ribbon; drawn round the middle of the badge's box.
+void drawAccolade(Canvas& canvas, std::string_view text) {
     const auto placed = canvas.at(kNewBestCentre, -0.05);
     solid(canvas, pill(Box::around({}, 236, 52)), kCream, {.shadow = 4});
     solid(canvas, pill(Box::around({}, 226, 42)), kGreen);
-    drawText(canvas, "New best!", {0, -1}, labelStyle(32, kGreen.dark));
+    drawText(canvas, text, {0, -1}, labelStyle(32, kGreen.dark));
     for (const double side : {-1.0, 1.0}) drawGoldStar(canvas, {side * 110, 0}, 24, side * 0.25);
 }
 
@@ -134,13 +156,18 @@ void drawLevelUp(Canvas& canvas) {
     drawRibbon(canvas, {}, 400, "Level Up!", kGreen);
 }
 
+/// It opens over the cleared panel, which stays lit, so it covers that panel, ribbon and badge exactly.
 void drawRatePanel(Canvas& canvas) {
-    drawMascot(canvas, onScreen(320, 902), 1.6);
-    drawBeachPanel(canvas, between(296, 812, 568), onScreen(0, 630).y);
+    drawBeachPanel(canvas, kPanel, kShoreline);
+    drawMascot(canvas, onScreen(320, 686), 1.3, Mood::Joyful);
     for (int index = -2; index <= 2; ++index) {
-        drawGoldStar(canvas, onScreen(320 + 88 * index, 700 - 4 * index * index), 38, index * 0.1);
+        drawGoldStar(canvas, onScreen(320 + 92 * index, 792 - 16 * index * index), 32, index * 0.22);
     }
-    drawRibbon(canvas, onScreen(320, 800), kRibbonWidth, "Enjoying Vortle?");
+    drawRibbon(canvas, kRibbon, kRibbonWidth, "Enjoying Vortle?");
+    {
+        const auto placed = canvas.at(kBadgePlace);
+        drawAccolade(canvas, "Well done!");
+    }
     constexpr TextStyle kPlea{.size = 32, .top = kInk, .weight = 0, .tracking = 0.02};
     drawText(canvas, "A kind rating helps other", onScreen(320, 562), kPlea);
     drawText(canvas, "players find our island.", onScreen(320, 520), kPlea);
@@ -153,9 +180,10 @@ void addLevelDialogs(Sheet& sheet) {
     sheet.draw("level_cleared.png", kTitleLayout, between(490, 1054, 640), drawClearedTitle);
     sheet.draw("level_failed.png", kTitleLayout, kTitleExtent, drawFailedTitle);
     sheet.draw("game_over.png", kTitleLayout, kTitleExtent, drawGameOverTitle);
-    sheet.draw("new_highscore.png", Box::around({}, 280, 60), Box::around(kNewBestCentre, 300, 90), drawNewBest);
+    sheet.draw("new_highscore.png", Box::around({}, 280, 60), Box::around(kNewBestCentre, 300, 90),
+               [](Canvas& canvas) { drawAccolade(canvas, "New best!"); });
     sheet.draw("level_up.png", Box::around({}, 440, 120), {-300, -340, 600, 610}, drawLevelUp);
-    sheet.draw("rate_bg.png", kPanelLayout, between(260, 1016, 640), drawRatePanel);
+    sheet.draw("rate_bg.png", kPanelLayout, between(228, 976, 640), drawRatePanel);
 
     const Box starExtent = Box::around(kStarCentre, 150, 150);
     sheet.draw("large_star.png", kStarLayout, starExtent,
@@ -170,7 +198,7 @@ void addLevelDialogs(Sheet& sheet) {
 
 void addExitDialog(Sheet& sheet) {
     sheet.draw("exit_bg.png", between(398, 738, 520), between(370, 930, 640), [](Canvas& canvas) {
-        drawBeachPanel(canvas, between(402, 810, 520), onScreen(0, 636).y);
+        drawBeachPanel(canvas, between(402, 802, 520), onScreen(0, 636).y);
         drawMascot(canvas, onScreen(320, 682), 1.25, Mood::Sad);
         drawRibbon(canvas, onScreen(320, 808), 450, "Leaving so soon?", kOrange);
         drawText(canvas, "Do you want to quit?", onScreen(320, 574), {.size = 32, .top = kInk, .weight = 0});

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "assets/kit/Kit.h"
+#include "assets/screens/RowMarks.h"
 
 namespace assets::screens {
 namespace {
@@ -34,19 +35,33 @@ constexpr int kValueColumn = 268;
 const std::map<std::string, int> kValueDistances = {{"history_high_score", 60},
                                                     {"final_score_name", 30},
                                                     {"time", 80},
-                                                    {"goal_max_time", 43},
-                                                    {"goal_max_shoot", 43}};
+                                                    {"goal_max_time", 45},
+                                                    {"goal_max_shoot", 45}};
 
-void saveCaptionFont(const std::string& name, const TextStyle& style, int lineHeight, bool padded) {
-    std::vector<BitmapGlyph> glyphs = renderGlyphs(style);
-    for (const auto& [character, width] : kPaddings) {
-        glyphs.push_back({character, Picture(2, 2), padded ? width : 0});
+/// Outlines eat into the space between words, so it is widened.
+std::vector<BitmapGlyph> wordGlyphs(const TextStyle& style, std::string_view characters = kPrintableAscii) {
+    std::vector<BitmapGlyph> glyphs = renderGlyphs(style, characters);
+    for (BitmapGlyph& glyph : glyphs) {
+        if (glyph.character == ' ') glyph.advance += 2;
     }
-    saveBitmapFont(name, glyphs, lineHeight);
+    return glyphs;
+}
+
+void saveDefaultFont() {
+    std::vector<BitmapGlyph> glyphs = wordGlyphs(kDefault);
+    for (const auto& [character, width] : kPaddings) glyphs.push_back({character, Picture(2, 2), width});
+    for (const BitmapGlyph& mark : rowMarkGlyphs()) glyphs.push_back(mark);
+    saveBitmapFont("fonts/default.fnt", glyphs, kLineHeight);
+}
+
+void saveSmallFont() {
+    std::vector<BitmapGlyph> glyphs = wordGlyphs(kSmall);
+    for (const Padding& padding : kPaddings) glyphs.push_back({padding.character, Picture(2, 2), 0});
+    saveBitmapFont("fonts/default_small.fnt", glyphs, kSmallLineHeight);
 }
 
 std::string paddedTo(int width, const std::string& text) {
-    for (const BitmapGlyph& glyph : renderGlyphs(kDefault, text)) width -= glyph.advance;
+    for (const BitmapGlyph& glyph : wordGlyphs(kDefault, text)) width -= glyph.advance;
     std::string side;
     for (const Padding& padding : kPaddings) {
         for (; width >= 2 * padding.width; width -= 2 * padding.width) side += encodeUtf8(padding.character);
@@ -57,10 +72,10 @@ std::string paddedTo(int width, const std::string& text) {
 }  // namespace
 
 void makeFonts() {
-    saveCaptionFont("fonts/default.fnt", kDefault, kLineHeight, true);
-    saveCaptionFont("fonts/default_small.fnt", kSmall, kSmallLineHeight, false);
+    saveDefaultFont();
+    saveSmallFont();
     saveBitmapFont("fonts/top_score.fnt", kTopScore, " +-/0123456789", kLineHeight);
-    saveBitmapFont("fonts/comb.fnt", kCombo, kPrintableAscii, kLineHeight);
+    saveBitmapFont("fonts/comb.fnt", wordGlyphs(kCombo), kLineHeight);
     saveBitmapFont("fonts/score.fnt", kRestBonus, " +0123456789", kLineHeight);
 }
 

@@ -22,7 +22,7 @@ void drawRecess(Canvas& canvas, double left, double right, double bottom, const 
     constexpr double kTop = 63;
     const Point corner = onScreen(left, kTop);
     hollow(canvas, roundedRect({corner.x, corner.y, right - left, kTop - bottom}, 15),
-           {darker(wood.base, 0.4), darker(wood.base, 0.62), darker(wood.dark, 0.6)}, 4);
+           {mix(wood.base, wood.dark, 0.65), darker(wood.dark, 0.15), darker(wood.dark, 0.6)}, 4);
 }
 
 /// Planks up to `top` under a rope, with a raised board for the three stars or lives.

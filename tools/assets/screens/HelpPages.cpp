@@ -22,13 +22,10 @@ constexpr double kOrbSize = 19;
 constexpr TextStyle kBody{.size = 26, .top = kInk, .maxWidth = 520, .weight = 0, .tracking = 0.015};
 constexpr TextStyle kCount{.size = 30, .top = 0xFFF9B0, .bottom = 0xFFB824, .outline = 0x4A1E08};
 
-
-
 /// A heading at the origin, over its lines of text.
 void drawParagraph(Canvas& canvas, std::string_view heading, const Tones& tones,
                    std::initializer_list<std::string_view> lines) {
-    drawText(canvas, heading, {},
-             {.size = 36, .top = kWhite, .bottom = tones.light, .outline = tones.dark});
+    drawText(canvas, heading, {}, {.size = 36, .top = kWhite, .bottom = tones.light, .outline = tones.dark});
     double y = 10;
     for (const std::string_view text : lines) drawText(canvas, text, {0, y += 32}, kBody);
 }
@@ -110,8 +107,6 @@ void drawCallout(Canvas& canvas, Point centre, std::string_view text, const Tone
     drawText(canvas, text, centre - Point(0, 1), style);
 }
 
-
-
 void drawStep(Canvas& canvas, Point centre, int number) {
     solid(canvas, circle(centre, 17), kOrange, {.bevel = 2});
     drawText(canvas, std::to_string(number), centre - Point(0, 1), labelStyle(24, kOrange.dark));
@@ -134,7 +129,8 @@ void explainColors(Canvas& canvas) {
 }
 
 void explainChains(Canvas& canvas) {
-    drawParagraph(canvas, "Chain goals", kBlue, {"A gap with one colour at both ends closes", "by itself, and may clear those balls too."});
+    drawParagraph(canvas, "Chain goals", kBlue,
+                  {"A gap with one colour at both ends closes", "by itself, and may clear those balls too."});
     drawStep(canvas, {-244, 128}, 1);
     drawRun(canvas, {-72, 128}, {kLeaf, kLeaf, kFlame, kFlame, kFlame, kLeaf, kMoon}, 2, 3);
     drawArrow(canvas, {-116, 172}, 0);
@@ -142,12 +138,14 @@ void explainChains(Canvas& canvas) {
     drawStep(canvas, {-244, 216}, 2);
     drawRun(canvas, {-72, 216}, {kGap, kGap, kLeaf, kLeaf, kLeaf, kMoon, kGap}, 2, 3);
     drawArrow(canvas, {106, 172}, 0);
-    drawGoal(canvas, {196, 172}, [](Canvas& slot) { drawChainIcon(slot, 2); }, "1/1", true);
+    drawGoal(
+        canvas, {196, 172}, [](Canvas& slot) { drawChainIcon(slot, 2); }, "1/1", true);
     drawText(canvas, "Two clears from one shot make a x2 chain.", {0, 270}, kBody);
 }
 
 void explainCombos(Canvas& canvas) {
-    drawParagraph(canvas, "Combo goals", kPink, {"Clear balls with shot after shot. A shot", "that clears nothing resets the count."});
+    drawParagraph(canvas, "Combo goals", kPink,
+                  {"Clear balls with shot after shot. A shot", "that clears nothing resets the count."});
     int step = 0;
     for (const int color : {kDrop, kMoon, kFlame}) {
         const double y = 134 + step * 64;
@@ -161,7 +159,8 @@ void explainCombos(Canvas& canvas) {
 }
 
 void explainLimits(Canvas& canvas) {
-    drawParagraph(canvas, "Mind the limit", kBlue, {"Finish before your seconds or shots run", "out, and keep the balls from the whirlpool."});
+    drawParagraph(canvas, "Mind the limit", kBlue,
+                  {"Finish before your seconds or shots run", "out, and keep the balls from the whirlpool."});
     const auto caption = [](std::string_view text) {
         return [text](Canvas& slot) { drawText(slot, text, {}, labelStyle(19, kNavy)); };
     };
@@ -172,7 +171,8 @@ void explainLimits(Canvas& canvas) {
 }
 
 void explainStars(Canvas& canvas) {
-    drawParagraph(canvas, "Stars", kOrange, {"Shoot each star before it breaks.", "Stars unlock new islands."});
+    drawParagraph(canvas, "Stars", kOrange,
+                  {"Shoot each star before it breaks.", "Stars unlock new islands."});
     for (const double side : {-1.0, 1.0}) drawGoldStar(canvas, {side * 232, 44}, 30, side * 0.2);
 }
 
@@ -183,11 +183,12 @@ struct Topic {
 
 void drawPage(Canvas& canvas, std::string_view title, std::initializer_list<Topic> topics) {
     drawLagoonBackdrop(canvas);
-    drawPanel(canvas, between(182, 1076, 616), 22);
+    drawPanel(canvas, between(182, 1066, 616), 22);
     drawRibbon(canvas, onScreen(320, 1080), 490, title);
     for (const Topic& topic : topics) {
         const auto placed = canvas.at({0, topic.top});
-        if (&topic != topics.begin()) canvas.stroke(line({-250, -34}, {250, -34}), {kSand.dark, 0.45}, 2.5, {2, 9});
+        if (&topic != topics.begin())
+            canvas.stroke(line({-250, -34}, {250, -34}), {kSand.dark, 0.45}, 2.5, {2, 9});
         topic.explain(canvas);
     }
 }
@@ -197,10 +198,12 @@ void drawPage(Canvas& canvas, std::string_view title, std::initializer_list<Topi
 void addHelpPages(Sheet& sheet) {
     // The first is shown at the first chain goal, the second at the first combo goal.
     sheet.draw("chanllenge_help_1.png", kScreen, kScreen, [](Canvas& canvas) {
-        drawPage(canvas, "Goals & Chains", {{-434, explainTheBar}, {-174, explainColors}, {34, explainChains}});
+        drawPage(canvas, "Goals & Chains",
+                 {{-428, explainTheBar}, {-162, explainColors}, {54, explainChains}});
     });
     sheet.draw("chanllenge_help_2.png", kScreen, kScreen, [](Canvas& canvas) {
-        drawPage(canvas, "Combos & Limits", {{-428, explainCombos}, {-76, explainLimits}, {214, explainStars}});
+        drawPage(canvas, "Combos & Limits",
+                 {{-428, explainCombos}, {-66, explainLimits}, {226, explainStars}});
     });
 }
 

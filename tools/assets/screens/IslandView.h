@@ -3,7 +3,6 @@
 
 #include "assets/kit/Canvas.h"
 
-
 namespace assets::screens {
 
 /// Fills `box`, which is about 490 px square, with the pool in its middle. Seasons count from 0.

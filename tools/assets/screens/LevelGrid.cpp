@@ -49,11 +49,11 @@ void drawLockedTile(Canvas& canvas) {
 void drawTileStars(Canvas& canvas, int earned) {
     for (int index = 0; index < kMostStars; ++index) {
         const int side = index - 1;
-        const Point centre(side * 28.0, 31 - 3.0 * std::abs(side));
+        const Point centre(side * 26.5, 27 - 3.0 * std::abs(side));
         if (index < earned) {
-            drawGoldStar(canvas, centre, 13.5, side * -0.2);
+            drawGoldStar(canvas, centre, 13, side * -0.2);
         } else {
-            hollow(canvas, star({}, 12.5).placed(centre, side * -0.2), {0x1464AC, kBlue.dark, 0x041840}, 2);
+            hollow(canvas, star({}, 11.5).placed(centre, side * -0.2), {0x1464AC, kBlue.dark, 0x041840}, 2);
         }
     }
 }

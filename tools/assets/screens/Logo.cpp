@@ -96,7 +96,7 @@ Picture appIcon() {
         const auto clipped = canvas.clip(tile);
         drawMaelstrom(canvas, {}, 175);
         glow(canvas, {0, -10}, 130, {0xC8FCFF, 0.7});
-        drawMascot(canvas, {0, 2}, 1.75);
+        drawMascot(canvas, {0, -4}, 1.5);
         drawOrb(canvas, {-62, 86}, 22, 4);
         drawOrb(canvas, {62, 86}, 22, 3);
         drawOrb(canvas, {0, 92}, 22, 5);

@@ -8,7 +8,6 @@
 namespace assets::screens {
 namespace {
 
-
 constexpr Color kShells[] = {0xFFA8B4, 0xC8A8F8, 0xFFC478, 0x8CDCE0};
 
 void drawProp(Canvas& canvas, const Prop& prop, const Theme& theme, Random& random) {

@@ -13,14 +13,14 @@ using namespace palette;
 
 struct Season {
     std::string_view name;
-    
+
     Tones ribbon;
     int starsToOpen;
 };
-constexpr Season kSeasons[] = {{"Sunny Beach",  kOrange, 0},
-                               {"Jungle Lagoon",  kGreen, 50},
-                               {"Moonlit Shore",  kViolet, 100},
-                               {"Ice Floe",  kBlue, 150}};
+constexpr Season kSeasons[] = {{"Sunny Beach", kOrange, 0},
+                               {"Jungle Lagoon", kGreen, 50},
+                               {"Moonlit Shore", kViolet, 100},
+                               {"Ice Floe", kBlue, 150}};
 constexpr int kShortModeSeasons = 3;
 
 struct Catch {
@@ -32,18 +32,18 @@ constexpr Catch kBirdsToOpen[2][4] = {{{0, 120}, {1, 120}, {2, 100}, {3, 100}},
                                       {{2, 250}, {4, 100}, {5, 100}, {6, 100}}};
 
 constexpr Box kCard = between(306, 808, 516);
-constexpr Box kCardExtent = between(284, 846, 580);
+constexpr Box kCardExtent = between(284, 856, 580);
 constexpr Box kHintExtent = between(832, 932, 640);
-constexpr Point kHint = onScreen(320, 882);
+constexpr Point kHint = onScreen(320, 888);
 constexpr Point kPool = kCard.centre();
 
 /// The modes centre their cards at different heights, and stand the hint on the card's box. These boxes
 /// bring card and hint to the same place in all of them.
 constexpr Box kPuzzleCard = between(343, 833, 516);
 constexpr Box kPuzzleComing = between(313, 803, 480);
-constexpr Box kPuzzleHint = between(838, 926, 480);
+constexpr Box kPuzzleHint = between(838, 938, 480);
 constexpr Box kLowCard = between(248, 748, 516);
-constexpr Box kLowHint = between(763, 1001, 480);
+constexpr Box kLowHint = between(763, 1013, 480);
 
 void drawCard(Canvas& canvas, std::string_view title, const Tones& ribbon,
               const std::function<void(const Box& view)>& drawView) {
@@ -55,7 +55,7 @@ void drawCard(Canvas& canvas, std::string_view title, const Tones& ribbon,
         drawView(view);
     }
     canvas.innerShadow(window, {kShadow, 0.45}, {3, {1, 3}});
-    const auto placed = canvas.at(onScreen(320, 798), 0, 0.9);
+    const auto placed = canvas.at(onScreen(320, 810), 0, 0.9);
     drawRibbon(canvas, {}, 480, title, ribbon);
 }
 
@@ -142,11 +142,12 @@ void drawChallenger(Canvas& canvas) {
 }
 
 void drawFlock(Canvas& canvas, int season) {
+    constexpr int kFlocks[kShortModeSeasons][3] = {{3, 1, 0}, {5, 6, 4}, {8, 7, 6}};
     constexpr Point kPlaces[] = {{0, 0}, {-170, -112}, {160, 150}};
     for (int bird = 0; bird < 3; ++bird) {
         const auto shadowed = canvas.shadowed({kShadow, 0.3}, {3, {12, 22}});
         const auto placed = canvas.at(kPool + kPlaces[bird], 0.5 - 0.45 * bird);
-        drawBird(canvas, {}, bird == 0 ? 1.3 : 0.9, 3 * season + 2 - bird);
+        drawBird(canvas, {}, bird == 0 ? 1.3 : 0.9, kFlocks[season][bird]);
     }
 }
 
