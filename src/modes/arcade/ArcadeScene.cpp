@@ -117,12 +117,14 @@ void ArcadeScene::checkLevelEnd() {
 void ArcadeScene::loseLife() {
     board_->clearLifeLost();
     ArcadeRun::loseLife(board_->getAllScore());
-    liveSubAction(this, GameConfig::getPlayLive(), [this] {
-        if (!leave()) return;
-        // Points that were still in the air may have moved the saved bar since.
-        ArcadeRun::dropLevelProgress();
-        Navigation::fadeTo(SceneId::Arcade, kRestartFade);
-    });
+    liveSubAction(this, GameConfig::getPlayLive(), [this] { liveparticleCallback(); });
+}
+
+void ArcadeScene::liveparticleCallback() {
+    if (!leave()) return;
+    // Points that were still in the air may have moved the saved bar since.
+    ArcadeRun::dropLevelProgress();
+    Navigation::fadeTo(SceneId::Arcade, kRestartFade);
 }
 
 void ArcadeScene::onLevelWon() {

@@ -38,6 +38,8 @@ private:
     void keepResult() override;
     void levelUp();
     void loseLife();
+    /// The lost heart has broken: the level starts again.
+    void liveparticleCallback();
     void goToNextLevel();
 
     /// Saves a level that is still being played, to be taken up again.

@@ -49,7 +49,7 @@ Node* makeSun() {
         .speed = {24, 8},
         .startSize = {80, 12},
         .endSize = {30, 8},
-        .startColor = {{{0.9F}, {0.35F}, {0.15F}, {0.8F}}},
+        .startColor = {{{0.9F}, {0.35F}, {0.15F}, {0.5F}}},
         .endColor = {{{0.6F}, {0.1F}, {0}, {0}}},
         .additive = true,
         .texture = "effects/fire.png",
@@ -63,15 +63,17 @@ void liveAddAction(Node* scene, int icon) {
     engine::log("r:%d", side + 1);
     const Vec2 corner(side == 1 ? Layout::WIDTH + kCornerMargin : -kCornerMargin,
                       Layout::HEIGHT + kCornerMargin);
-    Node* heart = addPicture(scene, "live.png", kGainedLifeZ, corner);
-    Node* sun = makeSun();
-    sun->setPosition(heart->contentSize().centre());
-    heart->addChild(sun, 1);
+    const auto flyIn = [icon] { return act::easeSineOut(act::moveTo(kFlyInSeconds, placeOf(icon))); };
 
+    // The fire flies by itself, behind the heart: only a system that moves leaves a trail.
+    Node* sun = makeSun();
+    sun->setPosition(corner);
+    scene->addChild(sun, kGainedLifeZ);
+    sun->runAction(act::sequence({flyIn(), act::removeSelf()}));
+
+    Node* heart = addPicture(scene, "live.png", kGainedLifeZ, corner);
     auto* beat = act::sequence({act::scaleTo(kBeatSeconds, kSmallScale), act::scaleTo(kBeatSeconds, 1)});
-    heart->runAction(
-        act::sequence({act::easeSineOut(act::moveTo(kFlyInSeconds, placeOf(icon))),
-                       act::call([sun] { sun->removeFromParent(); }), act::repeat(beat, kBeats)}));
+    heart->runAction(act::sequence({flyIn(), act::repeat(beat, kBeats)}));
 }
 
 void liveSubAction(Node* scene, int icon, std::function<void()> whenBroken) {

@@ -107,6 +107,42 @@ TEST_F(ArcadeSceneTest, AGameOverCountsOnceEvenWhenTheWindowClosesAtOnce) {
     EXPECT_EQ(saved("play_live"), 2);
 }
 
+TEST_F(ArcadeSceneTest, WhateverStepAKillComesAtTheRunCanBePlayedOn) {
+    using Saved = std::pair<std::array<int, 4>, std::string>;
+    constexpr std::array kKeys{"arcade_current_level", "arcade_current_level_score", "arcade_current_score",
+                               "play_live"};
+    std::set<Saved> states;
+    const auto noteStatesUntil = [&](std::string_view picture) {
+        return waitUntil(
+            [&] {
+                Saved state{{}, GameConfig::getArcadeSession()};
+                std::ranges::transform(kKeys, state.first.begin(), saved);
+                states.insert(state);
+                return shows(picture);
+            },
+            120);
+    };
+
+    // The points of a saved level 3 would be enough to win level 4.
+    addLevel("arcade", 1);
+    store().set("play_live", 1);
+    store().set("arcade_current_score", 95000);
+    store().set("arcade_current_level_score", 95000);
+    startLevel(3);
+    win();
+    ASSERT_TRUE(noteStatesUntil("top_one.png"));
+    EXPECT_GE(states.size(), 5U);
+
+    for (const auto& [numbers, session] : states) {
+        stop();
+        for (std::size_t index = 0; index < kKeys.size(); ++index) store().set(kKeys[index], numbers[index]);
+        GameConfig::setArcadeSession(session);
+        start("arcade");
+        pause();
+        EXPECT_EQ(game().gameLayer()->getScore(), 0) << "level " << numbers[0];
+    }
+}
+
 TEST_F(ArcadeSceneTest, AMedalNeedsMoreThanATieAndAMissingEntryCountsAsNothing) {
     store().set("achivement_arcade", R"([{"level":9,"score":700}])");
     store().set("play_live", 0);

@@ -99,8 +99,7 @@ void SeasonSelectScreen::bounce(engine::Node* hint) {
     if (isLockAnimating_) return;
     isLockAnimating_ = true;
     auto* shrink = act::scaleBy(kBounceSeconds, kBounceScale);
-    hint->runAction(
-        act::sequence({shrink, shrink->reverse(), act::call([this] { isLockAnimating_ = false; })}));
+    hint->runAction(act::sequence({shrink, shrink->reverse(), act::call([this] { challegenTouchState(); })}));
 }
 
 void SeasonSelectScreen::goToLevelScene(int season) {

@@ -42,6 +42,7 @@ private:
     void addSeasonStars(int season, engine::Vec2 centre);
     bool onTap(engine::Vec2 point) override;
     void bounce(engine::Node* hint);
+    void challegenTouchState() { isLockAnimating_ = false; }
     void goToLevelScene(int season);
     void goBack() override { leaveFor(SceneId::Menu); }
     int screensToSlideOut() const override { return currentPage() + 1; }
