@@ -26,7 +26,8 @@ Texture::Texture(Size size) : size_(size) {
     liveBytes += bytesOf(size_);
 }
 
-Texture::Texture(Image image) : Texture(Size(image.width, image.height)) {
+Texture::Texture(Image image, int density) : Texture(Size(image.width, image.height)) {
+    density_ = static_cast<float>(density);
     image_ = std::make_unique<Image>(std::move(image));
 }
 

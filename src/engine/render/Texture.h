@@ -14,13 +14,14 @@ struct Image;
 
 class Texture : public Object {
 public:
-    explicit Texture(Image image);
+    /// `density` is how many of the image's pixels make one texel, each way.
+    explicit Texture(Image image, int density = 1);
     /// The outcome of a drawing, at its resolution.
     explicit Texture(DrawList drawing);
     ~Texture() override;
 
-    /// In texels.
-    Size size() const { return size_; }
+    /// In texels, as are all areas of it: its users need not know its density.
+    Size size() const { return {size_.width / density_, size_.height / density_}; }
 
     /// How many textures exist, and their decoded size together.
     static std::size_t count();
@@ -31,7 +32,9 @@ private:
 
     explicit Texture(Size size);
 
+    /// In pixels.
     Size size_;
+    float density_ = 1;
     std::unique_ptr<Image> image_;
     std::unique_ptr<DrawList> drawing_;
     /// The renderer's copy, which it alone can read.

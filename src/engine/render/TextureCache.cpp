@@ -5,6 +5,24 @@
 #include "engine/io/Image.h"
 
 namespace engine {
+namespace {
+
+constexpr int kHighestDensity = 3;
+
+struct Source {
+    std::string file;
+    int density;
+};
+
+std::optional<Source> findSource(std::string_view name) {
+    for (int density = 1; density <= kHighestDensity; ++density) {
+        std::string file = std::string(name) + (density == 1 ? "" : format("@%dx.webp", density));
+        if (files::exists(file)) return Source{std::move(file), density};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 TextureCache& TextureCache::instance() {
     static TextureCache cache;
@@ -13,16 +31,17 @@ TextureCache& TextureCache::instance() {
 
 Texture* TextureCache::load(std::string_view file) {
     Texture* texture = tryLoad(file);
-    if (!texture) reportMissing(file, files::exists(file) ? "not a readable image" : "not found");
+    if (!texture) reportMissing(file, findSource(file) ? "not a readable image" : "not found");
     return texture;
 }
 
 Texture* TextureCache::tryLoad(std::string_view file) {
     if (const auto cached = textures_.find(file); cached != textures_.end()) return cached->second;
-    const std::optional<std::string> bytes = files::read(file);
+    const std::optional<Source> source = findSource(file);
+    const std::optional<std::string> bytes = source ? files::read(source->file) : std::nullopt;
     std::optional<Image> image = bytes ? Image::decode(*bytes) : std::nullopt;
     if (!image) return nullptr;
-    return textures_.emplace(file, make<Texture>(std::move(*image))).first->second;
+    return textures_.emplace(file, make<Texture>(std::move(*image), source->density)).first->second;
 }
 
 void TextureCache::remove(std::string_view file) {

@@ -1,4 +1,5 @@
-// The textures of image files, by the name they were asked for.
+// The textures of image files, by the name they were asked for. A picture that a window enlarges may be
+// packaged finer instead: "sky.png@2x.webp" stands in for an absent "sky.png", and measures half its pixels.
 #pragma once
 
 #include <map>

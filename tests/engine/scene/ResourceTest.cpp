@@ -57,6 +57,17 @@ protected:
     DrawList list;
 };
 
+TEST_F(ResourceTest, ADensePictureStandsInForAnAbsentOneAndMeasuresTheSame) {
+    addImage("fine.png@2x.webp", 8, std::vector<Color>(64));
+    addImage("page.png@3x.webp", 3, std::vector<Color>(9));
+    EXPECT_EQ(Sprite::createWithFile("fine.png")->contentSize(), Size(4, 4));
+    EXPECT_EQ(Sprite::createWithFile("page.png")->contentSize(), Size(4, 4));
+
+    ASSERT_TRUE(frames.addSheet("sheet.plist", "fine.png"));
+    add(Sprite::createWithFrameName("b"), {10, 10});
+    EXPECT_THAT(drawn().vertices().front().texturePoint, IsAt(0.5f, 0.5f));
+}
+
 TEST_F(ResourceTest, APurgeSparesWhatIsUsedAndAddingTheSheetRestoresTheRest) {
     ASSERT_TRUE(frames.addSheet("sheet.plist", "page.png"));
     add(Sprite::createWithFrameName("a"));

@@ -149,6 +149,14 @@ Picture render(int width, int height, const Drawing& drawing, int supersample) {
     return picture.shrunk(supersample);
 }
 
+Picture renderDense(int width, int height, int density, const Drawing& drawing, int supersample) {
+    const auto enlarged = [&](Canvas& canvas) {
+        const auto placed = canvas.at({}, 0, density);
+        drawing(canvas);
+    };
+    return render(width * density, height * density, enlarged, supersample);
+}
+
 Picture renderCentered(int width, int height, const Drawing& drawing, int supersample) {
     const auto centered = [&](Canvas& canvas) {
         const auto placed = canvas.at({width / 2.0, height / 2.0});

@@ -139,6 +139,14 @@ void savePicture(const std::string& name, const Picture& picture, int quality) {
     if (const std::string preview = previewFile(name); !preview.empty()) writePictureFile(preview, picture);
 }
 
+void saveDensePicture(const std::string& name, const Picture& picture, int density, int quality) {
+    savePicture(denseName(name, density), picture, quality);
+}
+
+std::string denseName(const std::string& name, int density) {
+    return density == 1 ? name : name + '@' + std::to_string(density) + "x.webp";
+}
+
 void saveText(const std::string& name, std::string_view text) {
     writeFile(outputFile(name), text);
 }

@@ -13,6 +13,11 @@ inline constexpr int kLossless = 100;
 /// The extension picks the format: .png, .webp or .jpg. A `quality` below kLossless makes a WebP
 /// lossy, which suits backgrounds.
 void savePicture(const std::string& name, const Picture& picture, int quality = kLossless);
+/// For a screen that a window enlarges: the game loads a picture from renderDense() as `name`, at the size
+/// it was drawn for. Whatever the extension of `name`, the file is a WebP.
+void saveDensePicture(const std::string& name, const Picture& picture, int density, int quality = kLossless);
+/// The file in which the game looks for `name` at a density of 1, 2 or 3.
+std::string denseName(const std::string& name, int density);
 void saveText(const std::string& name, std::string_view text);
 
 /// Like savePicture(), to any path and without a preview.

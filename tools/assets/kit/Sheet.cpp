@@ -10,11 +10,10 @@
 namespace assets {
 namespace {
 
-std::string pair(double first, double second) {
-    return PropertyList::tuple({first, second});
-}
-
-PropertyList describe(const Frame& frame, const Atlas::Place& place) {
+PropertyList describe(const Frame& frame, const Atlas::Place& place, int density) {
+    const auto pair = [density](double first, double second) {
+        return PropertyList::tuple({first / density, second / density});
+    };
     const Box source =
         frame.layout.empty() ? Box(0, 0, frame.picture.width(), frame.picture.height()) : frame.layout;
     const double offsetRight = place.left + place.width / 2.0 - source.centre().x;
@@ -35,26 +34,29 @@ void Sheet::add(const std::string& name, Picture picture, Trim trim) {
 }
 
 void Sheet::draw(const std::string& name, int width, int height, const Drawing& drawing) {
-    add(name, renderCentered(width, height, drawing));
+    const Box box = Box::around({}, width, height);
+    draw(name, box, box, drawing);
 }
 
 void Sheet::draw(const std::string& name, const Box& layout, const Box& extent, const Drawing& drawing) {
     const Point origin(-extent.x, -extent.y);
-    add(name, render(static_cast<int>(extent.width), static_cast<int>(extent.height), [&](Canvas& canvas) {
-            const auto placed = canvas.at(origin);
-            drawing(canvas);
-        }));
-    frames_.back().layout = layout.moved(origin);
+    add(name, renderDense(static_cast<int>(extent.width), static_cast<int>(extent.height), density_,
+                          [&](Canvas& canvas) {
+                              const auto placed = canvas.at(origin);
+                              drawing(canvas);
+                          }));
+    const Box box = layout.moved(origin);
+    frames_.back().layout = {box.x * density_, box.y * density_, box.width * density_, box.height * density_};
 }
 
 void Sheet::save(const std::string& stem, const std::string& extension, int quality) const {
     const Atlas atlas = packAtlas(frames_);
     const std::string texture = stem + extension;
-    writePictureFile(outputFile(texture), atlas.page, quality);
+    writePictureFile(outputFile(denseName(texture, density_)), atlas.page, quality);
 
     PropertyList frames = PropertyList::dict();
     for (std::size_t index = 0; index < frames_.size(); ++index) {
-        frames.set(frames_[index].name, describe(frames_[index], atlas.places[index]));
+        frames.set(frames_[index].name, describe(frames_[index], atlas.places[index], density_));
     }
     PropertyList::dict()
         .set("frames", std::move(frames))

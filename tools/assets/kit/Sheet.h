@@ -12,6 +12,9 @@ namespace assets {
 
 class Sheet {
 public:
+    /// draw() takes design pixels at any density; add() takes pictures that have this one already.
+    explicit Sheet(int density = 1) : density_(density) {}
+
     /// Throws if the name is taken or the picture has no pixels.
     void add(const std::string& name, Picture picture, Trim trim = Trim::Yes);
     /// Adds a frame drawn round its centre.
@@ -26,6 +29,7 @@ public:
     const std::vector<Frame>& frames() const { return frames_; }
 
 private:
+    int density_;
     std::vector<Frame> frames_;
 };
 
