@@ -3,6 +3,7 @@
 #include "core/statistics/AchivementScene.h"
 #include "front/MenuScene.h"
 #include "front/PreLoadingScene.h"
+#include "minigames/tdef/TdefSceneGame.h"
 #include "modes/arcade/ArcadeAchivementScene.h"
 #include "modes/arcade/ArcadeScene.h"
 #include "modes/challenge/ChallengeHelpScene.h"
@@ -49,6 +50,9 @@ constexpr SceneTable::Row kRows[] = {
     {SceneId::ChallengeLevels, "challenge-levels", ChallengeLevelScene::scene, kDesignSize,
      selectMode<GameModes::Challenge>},
     {SceneId::Help, "help", ChallengeHelpScene::scene},
+
+    {SceneId::TowerDefense, "tower-defense", tdef::TdefSceneGame::createScene,
+     tdef::TdefSceneGame::kDesignSize},
 };
 
 }  // namespace

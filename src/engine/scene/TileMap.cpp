@@ -38,7 +38,8 @@ void TileMap::addTile(std::uint32_t id, Vec2 corner, Color color) {
     const Vec2 origin(set->margin + pitch.x * std::fmod(index, perRow),
                       set->margin + pitch.y * std::floor(index / perRow));
     // Half a texel in from the edges, or filtering would draw the neighbours in the set as seams.
-    const Rect area(origin + Vec2(0.5f, 0.5f), {size.width - 1, size.height - 1});
+    const float inset = size == texture->size() ? 0 : 0.5f;
+    const Rect area(origin + Vec2(inset, inset), {size.width - 2 * inset, size.height - 2 * inset});
     tiles_.push_back({texture, area, {corner, size}, color});
 }
 

@@ -25,6 +25,7 @@ TdefSceneGame::TdefSceneGame()
 bool TdefSceneGame::init() {
     TdefAudioManager::PlayBGM(sounds::kBattleMusic, kMusicVolume);
     DataManager::initGame();
+    initNode();
     initUI();
     setTouchEnabled(true);
     board_ = Board::initMap(*this, DataManager::level_current);
@@ -33,7 +34,7 @@ bool TdefSceneGame::init() {
     return true;
 }
 
-void TdefSceneGame::initUI() {
+void TdefSceneGame::initNode() {
     // Centred on the screen's corner, so twice its size.
     auto* mask = engine::Sprite::createWithFile("UI/mask.png");
     mask->setContentSize({2 * contentSize().width, 2 * contentSize().height});
@@ -41,6 +42,9 @@ void TdefSceneGame::initUI() {
 
     menuNode_ = engine::make<TowerMenu>(shop_, speed_, *mask);
     addChild(menuNode_, depth::kControls);
+}
+
+void TdefSceneGame::initUI() {
     hud_->showValues();
     addChild(hud_, depth::kControls);
     addChild(engine::make<PauseControl>(speed_), depth::kControls);
@@ -51,7 +55,7 @@ void TdefSceneGame::onExit() {
 }
 
 void TdefSceneGame::onTouchEnded(const engine::Touch& touch) {
-    menuNode_->DetectorVecTowebase(board_.towerBases(), touch.location);
+    menuNode_->DetectorVecTowebase(board_, touch.location);
 }
 
 void TdefSceneGame::step(float seconds) {

@@ -35,6 +35,8 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
 
 private:
+    /// The tower menu and its mask.
+    void initNode();
     void initUI();
     void onExit() override;
 

@@ -43,8 +43,9 @@ Tables Tables::LoadInfo(int level) {
     const engine::Value::Array waves{0, 1, 2, 3, 4, 5, 6, 7, 8};
     const engine::Value::Array monsters{"big_eye",  "small_eye", "many_legs",
                                         "few_legs", "big_mouse", "small_mouse"};
-    const engine::Value::Array towers{"plasma",       "plasma_up", "plasma_up_up", "cannon",         "cannon_up",
-                                      "cannon_up_up", "boardcast", "boardcast_up", "boardcast_up_up"};
+    const engine::Value::Array towers{"plasma",    "plasma_up",    "plasma_up_up",
+                                      "cannon",    "cannon_up",    "cannon_up_up",
+                                      "boardcast", "boardcast_up", "boardcast_up_up"};
     engine::Value::Array ammo;
     for (const engine::Value& tower : towers) ammo.emplace_back("ammo_" + tower.asString());
 

@@ -23,8 +23,8 @@ public:
     engine::Vec2 muzzle() const { return basePos_ + ammoOffset_; }
 
     /// Counts toward the next shot and, when that is due, adds it to `ammos` and to `layer` at depth `z`.
-    void fire(float seconds, engine::Vec2 direction, std::vector<engine::Ref<Ammo>>& ammos, engine::Node& layer,
-              int z);
+    void fire(float seconds, engine::Vec2 direction, std::vector<engine::Ref<Ammo>>& ammos,
+              engine::Node& layer, int z);
 
 private:
     Ammo* makeAmmo() const;

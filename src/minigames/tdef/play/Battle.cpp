@@ -114,7 +114,8 @@ void Battle::settle(const Monster& monster) {
 
 void Battle::ShowAnimation(const Flipbook& animation, engine::Vec2 position) {
     const std::string firstFrame = animation.frameFile(0);
-    engine::log("path of sprite is: %s;name of animation is: %s", firstFrame.c_str(), animation.prefix.c_str());
+    engine::log("path of sprite is: %s;name of animation is: %s", firstFrame.c_str(),
+                animation.prefix.c_str());
 
     Entity* effect = Entity::create({0, 0});
     effect->setPosition(position);

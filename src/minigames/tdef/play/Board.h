@@ -13,6 +13,9 @@ public:
 
     /// In the map's order.
     const std::vector<engine::Ref<TowerBase>>& towerBases() const { return towerBases_; }
+    bool IsTowerbaseSelected(int index, engine::Vec2 point) const {
+        return towerBases_[index]->IsContains(point);
+    }
     const Route& route(int pathChoice) const { return pathChoice == 0 ? pathPoints_ : path1Points_; }
     bool isPlayable() const { return pathPoints_.size() >= 2; }
 

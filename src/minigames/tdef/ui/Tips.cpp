@@ -13,8 +13,8 @@ void ShowTip(engine::Node& layer, const Tip& tip) {
     auto* sprite = engine::Sprite::createWithFile(tip.image);
     sprite->setPosition(layer.contentSize().centre() + kAboveCentre);
     layer.addChild(sprite, depth::kTip);
-    sprite->runAction(
-        act::sequence({act::scaleTo(tip.scaleTime, tip.scale), act::fadeOut(tip.fadeTime), act::removeSelf()}));
+    sprite->runAction(act::sequence(
+        {act::scaleTo(tip.scaleTime, tip.scale), act::fadeOut(tip.fadeTime), act::removeSelf()}));
 }
 
 }  // namespace tdef

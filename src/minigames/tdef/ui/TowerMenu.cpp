@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "minigames/tdef/Depth.h"
+#include "minigames/tdef/play/Board.h"
 #include "minigames/tdef/play/GameSpeed.h"
 #include "minigames/tdef/play/TowerShop.h"
 
@@ -55,8 +56,9 @@ TowerMenu::TowerMenu(TowerShop& shop, GameSpeed& speed, engine::Node& mask)
         Node* upgradeMenu = upgradeMenus_[family.type] = addGroup();
         int slot = kFirstSlot;
         for (const Upgrade& upgrade : family.upgrades) {
-            addButton(*upgradeMenu, slot++, iconOf(upgrade.type),
-                      [this, &upgrade] { shop_.replaceTower(*selectedBase_, upgrade.type, upgrade.leastMoney); });
+            addButton(*upgradeMenu, slot++, iconOf(upgrade.type), [this, &upgrade] {
+                shop_.replaceTower(*selectedBase_, upgrade.type, upgrade.leastMoney);
+            });
         }
         addButton(*upgradeMenu, slot, "UI/icon_destroy.png", sell);
     }
@@ -81,11 +83,11 @@ void TowerMenu::addButton(engine::Node& group, int slot, std::string_view pictur
     group.addChild(button);
 }
 
-void TowerMenu::DetectorVecTowebase(const std::vector<engine::Ref<TowerBase>>& bases, engine::Vec2 point) {
+void TowerMenu::DetectorVecTowebase(const Board& board, engine::Vec2 point) {
     bool onBase = false;
-    for (int index = 0; index < std::ssize(bases); ++index) {
-        if (!bases[index]->IsContains(point)) continue;
-        select(*bases[index], index);
+    for (int index = 0; index < std::ssize(board.towerBases()); ++index) {
+        if (!board.IsTowerbaseSelected(index, point)) continue;
+        select(*board.towerBases()[index], index);
         onBase = true;
     }
     towerPanel_->SetPosFather(position());

@@ -9,6 +9,7 @@
 
 namespace tdef {
 
+class Board;
 class GameSpeed;
 class TowerShop;
 
@@ -18,7 +19,7 @@ public:
     TowerMenu(TowerShop& shop, GameSpeed& speed, engine::Node& mask);
 
     /// Opens at the base under the point. A point on neither a base nor the panel closes the menu.
-    void DetectorVecTowebase(const std::vector<engine::Ref<TowerBase>>& bases, engine::Vec2 point);
+    void DetectorVecTowebase(const Board& board, engine::Vec2 point);
 
 private:
     engine::Node* addGroup();
