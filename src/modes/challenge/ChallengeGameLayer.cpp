@@ -35,6 +35,7 @@ constexpr TrackRules kChallengeRules{
     .scoring = {.runsScore = false,
                 .paysChainBonus = false,
                 .praises = false,
+                .idleBombCarriesOver = false,
                 .countCombScore = ChallengeStatistics::countCombScore,
                 .chainLabel = {.pattern = "Chain x%d ", .inComboFont = false, .scale = 1.2F},
                 .comboLabel = {.pattern = "Combo x%d"},
@@ -124,13 +125,13 @@ void ChallengeGameLayer::isCompletedGoal() {
 }
 
 void ChallengeGameLayer::onBallExploded(const Ball& ball) {
-    playInfo_.countBubble(ball.bubbleType);
+    playInfo_.addPlayinfoForBubbles(ball.bubbleType);
     isCompletedGoal();
 }
 
 void ChallengeGameLayer::onChainReactionOver(int clears) {
     if (clears < 2) return;
-    playInfo_.countChain(clears);
+    playInfo_.addPlayInfoForChains(clears);
     isCompletedGoal();
     popUps().showLinkScore(clears, 0, kChainLabelPlace);
 }

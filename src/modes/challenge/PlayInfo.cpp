@@ -34,11 +34,11 @@ PlayInfo::PlayInfo() {
     for (int clears = 1; clears <= kLongestCountedChain; ++clears) addPlayChains({clears, 0});
 }
 
-void PlayInfo::countChain(int clears) {
+void PlayInfo::addPlayInfoForChains(int clears) {
     raise(playChains_, clears);
 }
 
-void PlayInfo::countBubble(int colour) {
+void PlayInfo::addPlayinfoForBubbles(int colour) {
     raise(playBubbles_, colour);
 }
 

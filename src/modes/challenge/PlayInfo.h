@@ -25,8 +25,8 @@ public:
     void addPlayBubbles(TypeNums entry) { playBubbles_.push_back(entry); }
 
     /// A length or a colour that has no entry is not counted, and answers 0.
-    void countChain(int clears);
-    void countBubble(int colour);
+    void addPlayInfoForChains(int clears);
+    void addPlayinfoForBubbles(int colour);
     int chainsOf(int clears) const;
     int bubblesOf(int colour) const;
 

@@ -18,6 +18,7 @@ TrackRules fantasyRules() {
                            .refillsPathBag = true},
         .scoring = {.flyingPointsCountAtOnce = true,
                     .bonusesCount = false,
+                    .idleBombCarriesOver = false,
                     .countCombScore = FantasyStatistics::countCombScore},
     };
 }

@@ -18,6 +18,10 @@ constexpr int kSlack = 5;
 Chain::Chain(const Path& path, const BallAnimations& animations, const PlayState& state, bool drawsPushAtOnce)
     : path_(path), animations_(animations), state_(state), drawsPushAtOnce_(drawsPushAtOnce) {}
 
+Ball* Chain::getBallFromIndex(int element) const {
+    return element >= 0 && element < size() ? balls_[element].get() : nullptr;
+}
+
 int Chain::getPositionByObject(const Ball* ball) const {
     const auto found = std::ranges::find(balls_, ball, &engine::Ref<Ball>::get);
     return found == balls_.end() ? -1 : static_cast<int>(found - balls_.begin());

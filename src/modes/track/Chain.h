@@ -30,6 +30,8 @@ public:
     bool empty() const { return balls_.empty(); }
     Ball& operator[](int element) const { return *balls_[element]; }
     Ball& head() const { return *balls_.back(); }
+    /// Null when the chain has no such element.
+    Ball* getBallFromIndex(int element) const;
     /// The ball's element; -1 when it is not in the chain.
     int getPositionByObject(const Ball* ball) const;
 

@@ -183,9 +183,10 @@ void Clearing::fireSkills(Track& track, const Balls& balls, int gap) {
 }
 
 void Clearing::bombSkill(Track& track, int gap) {
-    bombGoingOff_ = true;
     const Chain& chain = track.chain();
-    if (gap >= chain.size()) return;
+    const bool isIdle = gap >= chain.size();
+    bombGoingOff_ = !isIdle || game_.rules().scoring.idleBombCarriesOver;
+    if (isIdle) return;
 
     const int centre = chain[gap].pathIndex;
     Chain::Run zone{gap, gap};

@@ -50,7 +50,7 @@ private:
     int chainCount_ = 0;
     int ballsClearedThisShot_ = 0;
     bool clearedThisShot_ = false;
-    /// The clear under way is a bomb's. After a bomb that found nothing, the next clear counts as one.
+    /// The clear under way is a bomb's: it is no link of a chain reaction.
     bool bombGoingOff_ = false;
 };
 

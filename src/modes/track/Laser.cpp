@@ -91,9 +91,9 @@ void Laser::endFlight() {
     const int gap = lastHit_.hitIndex;
     if (chain.hasGapOfOneColourBehind(gap)) track.gaps().addToBallAttracted(chain[gap]);
 
-    const bool isWithinChain = gap > 0 && gap < chain.size();
+    const Ball* afterGap = gap > 0 ? chain.getBallFromIndex(gap) : nullptr;
     game_.popUps().showLaserPraise(SpriteFactory::LaserPraiseWord(laserHits_),
-                                   isWithinChain ? chain[gap].position() : lastHitPosition_);
+                                   afterGap ? afterGap->position() : lastHitPosition_);
     laserHits_ = 0;
 }
 

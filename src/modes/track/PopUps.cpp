@@ -1,5 +1,7 @@
 #include "modes/track/PopUps.h"
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/text/BitmapLabel.h"
@@ -23,6 +25,12 @@ namespace {
 constexpr float kFlightEasing = 2.5F;
 constexpr float kScaleOnArrival = 0.8F;
 
+/// Words and rest bonuses grow by this factor, and shrink back.
+constexpr float kSwell = 1.5F;
+// Pixels that they rise while they fade.
+constexpr float kLabelRise = 70;
+constexpr float kWordRise = 35;
+
 constexpr int kRestPoints = 100;
 constexpr float kRestSeconds = 0.1F;
 
@@ -37,8 +45,22 @@ engine::Action* pulse(float seconds, float factor) {
     return act::sequence({grow, grow->reverse()});
 }
 
-engine::Action* fadeInAndOut(float inSeconds, float outSeconds) {
+/// Clears the node now, or it would flash for the frame before the action starts.
+engine::Action* fadeInAndOut(Node& node, float inSeconds, float outSeconds) {
+    node.setOpacity(0);
     return act::sequence({act::fadeIn(inSeconds), act::fadeOut(outSeconds)});
+}
+
+engine::Action* fadeOfPraise(Node& node) {
+    return fadeInAndOut(node, 0.4F, 1.6F);
+}
+
+/// Tracks run along the edges of the screen, where a text that is centred on a ball would be cut off.
+void placeOnScreen(Node& text, Vec2 at, float largestScale) {
+    const float halfWidth = text.contentSize().width * largestScale / 2;
+    const float halfHeight = text.contentSize().height * largestScale / 2;
+    text.setPosition({std::max(std::min(at.x, Layout::WIDTH - halfWidth), halfWidth),
+                      std::min(at.y, Layout::HEIGHT - halfHeight)});
 }
 
 }  // namespace
@@ -47,16 +69,19 @@ void PopUps::showScore(int points, Vec2 at) {
     const bool countsAtOnce = game_.rules().scoring.flyingPointsCountAtOnce;
     if (countsAtOnce) game_.addPoints(points);
 
-    const Node* scoreLabel = game_.bridge().getLbScore();
-    const Vec2 goal = scoreLabel ? scoreLabel->position() : at;
-    const float seconds = at.distanceTo(goal) / Layout::SCORE_VELOCITY;
-    const auto arrive = [this, goal, due = countsAtOnce ? 0 : points] { game_.addScore(goal, due); };
-
     Node* label = pointsLabel(points, AssetsHelper::FONT_DEFAULT, at);
     game_.addChild(label, game_.rules().depths.flyingScore);
+    newShowWord(label, countsAtOnce ? 0 : points);
+}
+
+void PopUps::newShowWord(Node* label, int due) {
+    const Node* scoreLabel = game_.bridge().getLbScore();
+    const Vec2 goal = scoreLabel ? scoreLabel->position() : label->position();
+    const float seconds = label->position().distanceTo(goal) / Layout::SCORE_VELOCITY;
+    const auto spmFinishedByNewShowWord = [this, goal, due] { game_.addScore(goal, due); };
     label->runAction(act::sequence({act::spawn({act::easeIn(act::moveTo(seconds, goal), kFlightEasing),
                                                 act::scaleTo(seconds, kScaleOnArrival)}),
-                                    act::call(arrive), act::removeSelf()}));
+                                    act::call(spmFinishedByNewShowWord), act::removeSelf()}));
 }
 
 void PopUps::payBonus(int bonus, Vec2 at) {
@@ -76,11 +101,12 @@ void PopUps::showWord(const BonusLabel& style, int count, int bonus, Vec2 at) {
         BitmapLabel::create(engine::format(style.pattern, count, static_cast<unsigned>(bonus)),
                             style.inComboFont ? AssetsHelper::FONT_COMB : AssetsHelper::FONT_DEFAULT);
     label->setScale(style.scale);
-    label->setPosition(at);
+    placeOnScreen(*label, at, style.scale);
     game_.addChild(label, game_.rules().depths.bonusLabel);
-    label->runAction(act::sequence({act::spawn({fadeInAndOut(0.2F, game_.rules().scoring.labelFadeSeconds),
-                                                pulse(0.2F, 0.8F), act::moveBy(2, {0, 70})}),
-                                    act::removeSelf()}));
+    label->runAction(
+        act::sequence({act::spawn({fadeInAndOut(*label, 0.2F, game_.rules().scoring.labelFadeSeconds),
+                                   pulse(0.2F, 0.8F), act::moveBy(2, {0.0F, kLabelRise})}),
+                       act::removeSelf()}));
 }
 
 void PopUps::showPraiseWord(Node* word, Vec2 at) {
@@ -93,18 +119,19 @@ void PopUps::showLaserPraise(Node* word, Vec2 at) {
 
 void PopUps::showLaserScore(Node* word, int bonus, Vec2 at) {
     const engine::Size size = word->contentSize();
-    word->addChild(pointsLabel(bonus, AssetsHelper::FONT_COMB, {size.width / 2, -size.height / 2}),
-                   game_.rules().depths.laserScore);
+    Node* label = pointsLabel(bonus, AssetsHelper::FONT_COMB, {size.width / 2, -size.height / 2});
+    word->addChild(label, game_.rules().depths.laserScore);
+    label->runAction(fadeOfPraise(*label));  // A child does not fade with its parent.
     showLaserPraise(word, at);
     payBonus(bonus, at);
 }
 
 void PopUps::raise(Node* word, Vec2 at, int z) {
-    word->setPosition(at);
+    placeOnScreen(*word, at, kSwell);
     game_.addChild(word, z);
-    word->runAction(
-        act::sequence({act::spawn({fadeInAndOut(0.4F, 1.6F), pulse(0.4F, 1.5F), act::moveBy(2, {0, 35})}),
-                       act::removeSelf()}));
+    word->runAction(act::sequence(
+        {act::spawn({fadeOfPraise(*word), pulse(0.4F, kSwell), act::moveBy(2, {0.0F, kWordRise})}),
+         act::removeSelf()}));
 }
 
 float PopUps::showRestScore(const Track& track) {
@@ -118,18 +145,22 @@ float PopUps::showRestScore(const Track& track) {
 }
 
 void PopUps::showScoreDelay(int points, Vec2 at, float delay) {
+    Node* label = pointsLabel(points, AssetsHelper::FONT_SCORE, at);
+    label->setVisible(false);
+    game_.addChild(label, game_.rules().depths.restScore);
+    showWordDelay(label, points, delay);
+}
+
+void PopUps::showWordDelay(Node* label, int points, float delay) {
+    const Vec2 at = label->position();
     const auto spriteVisible = [this, at] {
         AudioManager::playBomb();
         game_.effects().burstForRestBonus(at);
     };
-
-    Node* label = pointsLabel(points, AssetsHelper::FONT_SCORE, at);
-    label->setVisible(false);
-    game_.addChild(label, game_.rules().depths.restScore);
-    label->runAction(
-        act::sequence({act::after(delay, spriteVisible), act::show(),
-                       act::spawn({fadeInAndOut(0.2F, 0.8F), pulse(0.4F, 1.5F)}),
-                       act::call([this, points, at] { payBonus(points, at); }), act::removeSelf()}));
+    const auto spmFinishedByShowWordDelay = [this, points, at] { payBonus(points, at); };
+    label->runAction(act::sequence({act::after(delay, spriteVisible), act::show(),
+                                    act::spawn({fadeInAndOut(*label, 0.2F, 0.8F), pulse(0.4F, kSwell)}),
+                                    act::call(spmFinishedByShowWordDelay), act::removeSelf()}));
 }
 
 }  // namespace vortle

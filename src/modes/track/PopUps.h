@@ -36,9 +36,12 @@ public:
     float showRestScore(const Track& track);
 
 private:
+    /// `due` is counted when the label arrives.
+    void newShowWord(engine::Node* label, int due);
     void showWord(const BonusLabel& style, int count, int bonus, engine::Vec2 at);
     void raise(engine::Node* word, engine::Vec2 at, int z);
     void showScoreDelay(int points, engine::Vec2 at, float delay);
+    void showWordDelay(engine::Node* label, int points, float delay);
 
     TrackLayer& game_;
 };

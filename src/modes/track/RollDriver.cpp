@@ -29,18 +29,14 @@ int graceSeconds(int speed) {
 RollDriver::RollDriver(TrackLayer& game, Track& track)
     : game_(game), track_(track), speed_(game.level().getSpeed()) {}
 
-std::string RollDriver::timerName(const char* job) const {
-    return track_.name() + ' ' + job;
-}
-
 void RollDriver::start(float interval) {
     if (game_.state().isPaused) return;
-    game_.schedule(timerName("driver"), interval, [this](float) { tick(); });
+    game_.schedule(track_.timers().driver, interval, [this](float) { tick(); });
     tick();
 }
 
 void RollDriver::stopZeltoRollDriver() {
-    game_.unschedule(timerName("driver"));
+    game_.unschedule(track_.timers().driver);
 }
 
 void RollDriver::tick() {
@@ -89,7 +85,7 @@ void RollDriver::startWalkBack(int steps, float interval) {
     AudioManager::playPropBack();
     track_.chain().stopAllBallActions();
     backSteps_ = steps;
-    game_.schedule(timerName("walk back"), interval, [this](float) { walkBack(); });
+    game_.schedule(track_.timers().walkBack, interval, [this](float) { walkBack(); });
 }
 
 void RollDriver::walkBack() {
@@ -102,7 +98,7 @@ void RollDriver::walkBack() {
         return;
     }
 
-    game_.unschedule(timerName("walk back"));
+    game_.unschedule(track_.timers().walkBack);
     setHeld(false);
     game_.state().backActive = false;
     chain.stopAllBallActions();
@@ -112,7 +108,7 @@ void RollDriver::walkBack() {
 void RollDriver::stopSkill() {
     if (game_.isCleared()) return;
     stopZeltoRollDriver();
-    restartAfterSkill("restore speed", game_.state().stopActive);
+    restartAfterSkill(track_.timers().endOfStop, game_.state().stopActive);
     track_.chain().stopAllBallActions();
 }
 
@@ -120,12 +116,12 @@ void RollDriver::slowSkill() {
     if (game_.isCleared()) return;
     AudioManager::playPropStop();
     start(2 * normalInterval());
-    restartAfterSkill("recover speed", game_.state().slowActive);
+    restartAfterSkill(track_.timers().endOfSlow, game_.state().slowActive);
 }
 
 void RollDriver::restartAfterSkill(const char* timer, bool& skillActive) {
     skillActive = true;
-    game_.scheduleOnce(timerName(timer), kSkillSeconds, [this, &skillActive](float) {
+    game_.scheduleOnce(timer, kSkillSeconds, [this, &skillActive](float) {
         startZeltoRollDriver();
         skillActive = false;
     });

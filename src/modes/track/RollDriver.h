@@ -2,8 +2,6 @@
 // and what the target, the rush and the stop, slow and back skills do to that timer.
 #pragma once
 
-#include <string>
-
 namespace vortle {
 
 class Track;
@@ -38,7 +36,6 @@ private:
     void startWalkBack(int steps, float interval);
     void walkBack();
     void restartAfterSkill(const char* timer, bool& skillActive);
-    std::string timerName(const char* job) const;
 
     TrackLayer& game_;
     Track& track_;

@@ -29,6 +29,11 @@ constexpr float kFlyInSeconds = 0.7F;
 constexpr int kLifeSeconds = 10;
 constexpr float kFlightToMarkSeconds = 1;
 
+void starBrokenMoveFinished(Sprite& star, Sprite& mark) {
+    star.setFrameName("star_broken.png");
+    mark.removeFromParent();
+}
+
 Rect boxOf(const engine::Node& node) {
     return Rect::around(node.position(), node.contentSize());
 }
@@ -116,8 +121,8 @@ void Stars::sendToMark(int index, bool taken) {
     collectStarMap_[index + 1] = taken;
 
     const auto arrive = [this, sprite, mark = star.mark, taken] {
-        starMoveFinished(*sprite, taken ? "star_001.png" : "star_broken.png");
-        if (!taken) mark->removeFromParent();
+        starMoveFinished(*sprite);
+        if (!taken) starBrokenMoveFinished(*sprite, *mark);
     };
     auto* swell = act::scaleBy(0.2F, 1.2F);
     sprite->runAction(act::sequence({act::delay(0.2F), swell, swell->reverse()}));
@@ -125,9 +130,9 @@ void Stars::sendToMark(int index, bool taken) {
         act::sequence({act::moveTo(kFlightToMarkSeconds, rules_.marks[index]), act::call(arrive)}));
 }
 
-void Stars::starMoveFinished(Sprite& sprite, const char* picture) const {
+void Stars::starMoveFinished(Sprite& sprite) const {
     sprite.stopAllActions();
-    sprite.setFrameName(picture);
+    sprite.setFrameName("star_001.png");
     sprite.setScale(rules_.markScale);
 }
 

@@ -46,7 +46,7 @@ private:
 
     void show(int index);
     void sendToMark(int index, bool taken);
-    void starMoveFinished(engine::Sprite& sprite, const char* picture) const;
+    void starMoveFinished(engine::Sprite& sprite) const;
 
     TrackLayer& game_;
     const StarRules& rules_;

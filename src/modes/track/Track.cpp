@@ -22,6 +22,7 @@ constexpr int kSecondRollOutSpeed = 10;
 Track::Track(TrackLayer& game, int number, Path path)
     : game_(game),
       name_(nameOf(number)),
+      timers_(kTrackTimers[number - 1]),
       path_(std::move(path)),
       rollOutSpeed_(number == 1 ? Layout::ROLL_OUT_SPEED : kSecondRollOutSpeed),
       chain_(path_, game.animations(), game.state(), game.rules().chain.drawsPushAtOnce),
@@ -96,7 +97,7 @@ void Track::warnOfExit() {
 
 void Track::startRollOut(bool hasArrived) {
     if (!hasArrived && !chain_.empty()) exitHole_.openAtOnce();
-    game_.scheduleEveryFrame(name_ + " roll out", [this](float) { rollOut(); });
+    game_.scheduleEveryFrame(timers_.rollOut, [this](float) { rollOut(); });
 }
 
 void Track::rollOut() {
@@ -106,7 +107,7 @@ void Track::rollOut() {
     }
     hasRolledOut_ = true;
     exitHole_.close();
-    game_.unschedule(name_ + " roll out");
+    game_.unschedule(timers_.rollOut);
 }
 
 }  // namespace vortle

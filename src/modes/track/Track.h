@@ -2,7 +2,6 @@
 // insertion that work on that chain, and the entrance and exit at its ends.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "modes/track/GapCloser.h"
 #include "modes/track/Inserter.h"
 #include "modes/track/RollDriver.h"
+#include "modes/track/TrackTimers.h"
 
 namespace vortle {
 
@@ -30,6 +30,7 @@ public:
 
     static std::string nameOf(int number) { return "path" + std::to_string(number); }
     const std::string& name() const { return name_; }
+    const TrackTimers& timers() const { return timers_; }
     const Path& path() const { return path_; }
     Chain& chain() { return chain_; }
     const Chain& chain() const { return chain_; }
@@ -70,6 +71,7 @@ private:
 
     TrackLayer& game_;
     std::string name_;
+    const TrackTimers& timers_;
     Path path_;
     int rollOutSpeed_;
     Chain chain_;

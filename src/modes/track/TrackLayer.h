@@ -163,7 +163,9 @@ private:
     static constexpr auto kBoardCheckStep = "checkStar";
 
     void initWithLevel(const PathManager& paths);
+    void initMap();
     void initPath(const PathManager& paths);
+    void initShooter();
     void ballRollIn();
     void runMapExitAnimation();
     void checkStar();

@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kFrameZ = 5;
 constexpr int kBallNodeZ = 18;
-constexpr int kMostTracks = 2;
 
 constexpr float kEveryFrame = 0;
 constexpr float kExitWarningInterval = 1;
@@ -60,18 +59,12 @@ bool TrackLayer::init() {
 }
 
 void TrackLayer::initWithLevel(const PathManager& paths) {
-    ballNode_ = AssetsHelper::getSBN();
-    addChild(ballNode_, kBallNodeZ);
-
-    scenery_ = std::make_unique<Scenery>(*this);
+    initMap();
     animations_ = std::make_unique<BallAnimations>(static_cast<float>(level_.getSpeed()) / 1000);
     initPath(paths);
     effects_ = std::make_unique<Effects>(*this);
-    dealer_ = std::make_unique<Dealer>(*this);
-    shooter_ = std::make_unique<Shooter>(*this);
-    shots_ = std::make_unique<Shots>(*this);
+    initShooter();
     clearing_ = std::make_unique<Clearing>(*this);
-    laser_ = std::make_unique<Laser>(*this);
     popUps_ = std::make_unique<PopUps>(*this);
     if (rules_.stars) stars_ = std::make_unique<Stars>(*this, *rules_.stars);
     if (const auto* groups = level_.getBirdGroupJsonValueObject(); groups && rules_.birds) {
@@ -83,13 +76,26 @@ void TrackLayer::initWithLevel(const PathManager& paths) {
     startSteps();
 }
 
+void TrackLayer::initMap() {
+    ballNode_ = AssetsHelper::getSBN();
+    addChild(ballNode_, kBallNodeZ);
+    scenery_ = std::make_unique<Scenery>(*this);
+}
+
 void TrackLayer::initPath(const PathManager& paths) {
-    for (int number = 1; number <= kMostTracks; ++number) {
+    for (int number = 1; number <= std::ssize(kTrackTimers); ++number) {
         const Path* path = pathOfTrack(paths, number);
         if (!path) break;
         tracks_.push_back(std::make_unique<Track>(*this, number, *path));
         tracks_.back()->setRollInCount(tracks_.front()->naturalRollInCount());
     }
+}
+
+void TrackLayer::initShooter() {
+    dealer_ = std::make_unique<Dealer>(*this);
+    shooter_ = std::make_unique<Shooter>(*this);
+    shots_ = std::make_unique<Shots>(*this);
+    laser_ = std::make_unique<Laser>(*this);
 }
 
 void TrackLayer::initBall() {

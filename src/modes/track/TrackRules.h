@@ -89,6 +89,8 @@ struct ScoringRules {
     bool praises = true;
     /// Otherwise a chain reaction also ends when no gap is closing or a run reaches the entrance.
     bool chainLastsUntilNextShot = false;
+    /// After a bomb at the head of a chain, which finds nothing, the next clear counts as the bomb's.
+    bool idleBombCarriesOver = true;
     int clearsBeforeCombo = 2;
     int (*countCombScore)(int) = ScoreRules::countCombScore;
     BonusLabel chainLabel{"Chain x%d +%u"};

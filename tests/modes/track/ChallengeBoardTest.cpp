@@ -96,5 +96,13 @@ TEST_F(ChallengeBoard, AGoalWithoutAnIconOrAPlaceIsLoggedAndHarmsNothing) {
     EXPECT_EQ(log_.count("more goals"), 1);
 }
 
+TEST_F(ChallengeBoard, TheShooterIsDealtTheLevelsColoursUntilTheGoalsAreMetAndThenTheBoards) {
+    level_.setCombGoal(99);
+    openWith("bb", GameModes::Challenge);
+    EXPECT_GE(game_->drawNextBall({})->bubbleType, BUBBLE_TYPE_F);
+    static_cast<ChallengeGameLayer*>(game_)->stopProductBubble();
+    EXPECT_EQ(game_->drawNextBall({})->bubbleType, BUBBLE_TYPE_B);
+}
+
 }  // namespace
 }  // namespace vortle

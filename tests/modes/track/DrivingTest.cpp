@@ -230,5 +230,17 @@ TEST_F(Driving, ALayersEventsReachOnlyItsOwnFrameAndScene) {
     EXPECT_EQ(PuzzleSceneBridge::sharedInstance()->getLbScore(), nullptr);
 }
 
+TEST_F(Driving, OnlyTheArcadeLeavesTracksUnreversedAndDecorationsUnturned) {
+    setTracks({300});
+    level_.setReverse(1);
+    level_.addMapWidget({.name = "a_bomb.png", .position = {100, 600}, .angle = 30});
+    for (const GameModes mode : kModes) {
+        open(mode);
+        const bool isArcade = mode == GameModes::Arcade;
+        EXPECT_NEAR(drive::screen::find("game_enter.png")->position().x, isArcade ? 0 : 600, 4);
+        EXPECT_EQ(drive::screen::find("a_bomb.png")->rotation(), isArcade ? 0 : 30);
+    }
+}
+
 }  // namespace
 }  // namespace vortle

@@ -24,13 +24,13 @@ protected:
         *BirdPathManager::getInstance() = {};
     }
 
-    void setBirds(int interval, const char* name, int rate, int count) {
+    void setBirds(int interval, const char* name, int rate, int count, int groupCount = 1) {
         BirdGroup group = BirdGroup::make(name);
         group.setBirdRate(rate);
         group.setBirdNums(count);
         BirdGroupJsonValueObject groups;
         groups.setBirdGroupInterval(interval);
-        groups.addBirdGroup(group);
+        for (int added = 0; added < groupCount; ++added) groups.addBirdGroup(group);
         level_.setBirdGroupJsonValueObject(groups);
         *BirdPathManager::getInstance() = {};
     }
@@ -122,6 +122,22 @@ TEST_F(Prizes, BirdsSetOffByTheirModesTiming) {
         engine::wallclock::advance(0.25);  // Keeps the ticks clear of the turn of a second.
         wait(6.2);
         EXPECT_EQ(birds().size(), flock.birdsAfterSixSeconds) << flock.interval << ' ' << flock.rate;
+    }
+}
+
+TEST_F(Prizes, EveryFlightPathIsUsedOnceAndOnlyFantasyThenMixesThemAgain) {
+    sandbox_.addResource("birdpath/paths.json", R"({"paths":[
+        {"path_type":"low","path":[{"x":0,"y":200},{"x":200,"y":200},{"x":400,"y":200},{"x":600,"y":200}]},
+        {"path_type":"high","path":[{"x":0,"y":900},{"x":200,"y":900},{"x":400,"y":900},{"x":600,"y":900}]}]})");
+    constexpr int kGroups = 8;
+    setBirds(1, "bird_a", 1, 1, kGroups);
+    for (const GameModes mode : {GameModes::Puzzle, GameModes::Fantasy}) {
+        open(mode);
+        ASSERT_TRUE(waitUntil([this] { return birds().size() == kGroups; }));
+        std::vector<bool> fliesHigh;
+        for (const Bird* bird : birds()) fliesHigh.push_back(bird->getBirdBody()->position().y > 500);
+        EXPECT_NE(fliesHigh[0], fliesHigh[1]);
+        EXPECT_EQ(std::ranges::count(fliesHigh, fliesHigh[0]) > 1, mode == GameModes::Fantasy);
     }
 }
 

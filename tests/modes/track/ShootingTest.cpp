@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "modes/track/BoardTest.h"
 #include "modes/track/Clearing.h"
 #include "modes/track/Shooter.h"
@@ -164,6 +165,48 @@ TEST_F(Shooting, AComboPaysFromTheThirdClearOrTheArcadesFourthAndAMissEndsIt) {
         game_->tap({320, 0});
         wait(0.5);
         EXPECT_EQ(game_->clearing().hitCombo(), 0);
+    }
+}
+
+TEST_F(Shooting, EachClearOfAChainReactionHasItsOwnSound) {
+    openWith("dccbaabbcce");
+    insertAfter(4, 'a');
+    wait(3);
+    for (const char* sound : {"sounds/comb0.ogg", "sounds/comb1.ogg", "sounds/comb2.ogg"})
+        EXPECT_EQ(engine::audio::timesPlayed(sound), 1) << sound;
+}
+
+TEST_F(Shooting, ARunThatReachesTheEntranceIsNoLinkExceptInTheArcade) {
+    for (const GameModes mode : kModes) {
+        openWith("bbaabe", mode);
+        insertAfter(2, 'a');
+        wait(1);
+        ASSERT_EQ(letters(), "e");
+        EXPECT_EQ(game_->getStatisticsData().bestLinkCount, mode == GameModes::Arcade ? 2 : 1);
+    }
+}
+
+TEST_F(Shooting, OnlyInTheChallengeDoesAJoiningBallStopAGapFromClosing) {
+    for (const GameModes mode : kModes) {
+        openWith("cdeb            b", mode);
+        track().gaps().addToBallAttracted(chain().head());
+        insertAfter(0, 'a');
+        EXPECT_EQ(track().gaps().isClosing(), mode != GameModes::Challenge);
+    }
+}
+
+TEST_F(Shooting, PraiseAndBonusesAtTheScreensEdgeStayOnIt) {
+    openWith("");
+    for (int clear = 0; clear < 3; ++clear) {
+        lay(clear < 2 ? "aab" : "aaaaab", 16);
+        insertAfter(1, 'a');
+    }
+    EXPECT_FALSE(shows("cool.png")) << "it fades in without a flash";
+    wait(0.4);
+    for (const char* name : {"cool.png", "Hit x1 +50"}) {
+        const engine::Node* text = drive::screen::find(name);
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_GE(text->boundingBox().origin.x, -0.01) << name;
     }
 }
 

@@ -38,8 +38,10 @@ TEST_F(Skills, StopHoldsItsChainForSixSecondsFromTheLatestUse) {
     EXPECT_EQ(headTravel(2), 50);
 }
 
-TEST_F(Skills, SlowHalvesTheSpeedForSixSeconds) {
+TEST_F(Skills, SlowHalvesTheSpeedForSixSecondsFromTheLatestUse) {
     openDriven();
+    use(BUBBLE_SKILL_SLOWLY);
+    wait(4);
     use(BUBBLE_SKILL_SLOWLY);
     EXPECT_EQ(headTravel(4), 50);
     wait(2.1);
@@ -111,6 +113,18 @@ TEST_F(Skills, OnlyTheArcadesLaserBallFliesOnAndEatsWhatItMeets) {
         wait(1);
         EXPECT_EQ(letters().find('b') == std::string::npos, mode == GameModes::Arcade);
         EXPECT_EQ(game_->getScore(), 0);
+    }
+}
+
+TEST_F(Skills, ABombAtTheHeadCostsTheNextClearItsLinkOnlyInPuzzleAndArcade) {
+    for (const GameModes mode : kModes) {
+        openWith("dbbcaa", mode);
+        chain()[4].setSkill(BUBBLE_SKILL_BOMB);
+        insertAfter(4, 'a');
+        insertAfter(1, 'b');
+        ASSERT_EQ(letters(), "dc");
+        const bool carriesOver = mode == GameModes::Puzzle || mode == GameModes::Arcade;
+        EXPECT_EQ(game_->getStatisticsData().linkCount, carriesOver ? 1 : 2);
     }
 }
 
