@@ -35,6 +35,7 @@ bool startAt(const std::string& name) {
 }  // namespace
 
 GameApplication::GameApplication(std::string startScene) : startScene_(std::move(startScene)) {
+    engine::log("[main] Creating the application");
     installDesktopHost();
 }
 

@@ -38,11 +38,6 @@ engine::Scene* LoadingScene::scene(TargetScenes target) {
     return engine::Scene::createWith<LoadingScene>(target);
 }
 
-LoadingScene::~LoadingScene() {
-    engine::log("LoadingScene deconstructor begin");
-    engine::log("LoadingScene deconstructor end");
-}
-
 bool LoadingScene::init() {
     auto* picture = AssetsHelper::getLoadingSprite();
     picture->setPosition(Layout::centre());
@@ -50,17 +45,9 @@ bool LoadingScene::init() {
     return true;
 }
 
-void LoadingScene::onEnter() {
-    engine::log("LoadingScene: entered");
-}
-
 void LoadingScene::onEnterTransitionFinished() {
-    engine::log("LoadingScene: transition did finish");
+    Screen::onEnterTransitionFinished();
     scheduleEveryFrame("update", [this](float) { update(); });
-}
-
-void LoadingScene::onExit() {
-    engine::log("LoadingScene: left");
 }
 
 void LoadingScene::update() {

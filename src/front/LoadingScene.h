@@ -4,22 +4,19 @@
 
 #include "engine/scene/Scene.h"
 #include "services/navigation/TargetScenes.h"
+#include "services/ui/Screen.h"
 
 namespace vortle {
 
-class LoadingScene : public engine::Layer {
+class LoadingScene : public Screen {
 public:
     static engine::Scene* scene(TargetScenes target);
 
-    explicit LoadingScene(TargetScenes target) : targetScene_(target) {}
-    ~LoadingScene() override;
-
+    explicit LoadingScene(TargetScenes target) : Screen("LoadingScene"), targetScene_(target) {}
     bool init() override;
 
 private:
-    void onEnter() override;
     void onEnterTransitionFinished() override;
-    void onExit() override;
 
     void update();
 

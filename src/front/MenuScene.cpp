@@ -69,11 +69,6 @@ engine::Scene* MenuScene::scene() {
     return engine::Scene::createWith<MenuScene>();
 }
 
-MenuScene::~MenuScene() {
-    engine::log("MenuScene deconstructor begin");
-    engine::log("MenuScene deconstructor end");
-}
-
 bool MenuScene::init() {
     engine::log("MenuScene init");
     AssetsHelper::loadMenuScene();
@@ -194,18 +189,6 @@ void MenuScene::menuSoundCallback(MenuItem* sender) {
 
 void MenuScene::onKeyReleased(engine::Key key) {
     if (key == engine::Key::Back) exitDialog_->toggle();
-}
-
-void MenuScene::onEnter() {
-    engine::log("MenuScene: entered");
-}
-
-void MenuScene::onEnterTransitionFinished() {
-    engine::log("MenuScene: transition did finish");
-}
-
-void MenuScene::onExit() {
-    engine::log("MenuScene: left");
 }
 
 }  // namespace vortle

@@ -7,25 +7,22 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "front/MenuTag.h"
+#include "services/ui/Screen.h"
 
 namespace vortle {
 
 class ExitDialog;
 
-class MenuScene : public engine::Layer {
+class MenuScene : public Screen {
 public:
     static engine::Scene* scene();
-    ~MenuScene() override;
 
+    MenuScene() : Screen("MenuScene") {}
     bool init() override;
     void onKeyReleased(engine::Key key) override;
 
 private:
     using Opener = void (*)();
-
-    void onEnter() override;
-    void onEnterTransitionFinished() override;
-    void onExit() override;
 
     void initLogo();
     void initButtons();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "app/GameApplication.h"
 #include "engine/io/Files.h"
@@ -59,6 +60,14 @@ TEST_F(StartUpTest, ADamagedCopyIsPassedOver) {
     conversionsOfAStart();
     ASSERT_TRUE(engine::files::write(imagecopies::copyPath("menu_bg"), "\x89PNG"));
     conversionsOfAStart();
+    EXPECT_TRUE(shows("menu_bg.png"));
+}
+
+TEST_F(StartUpTest, AnImageThatCannotBeConvertedIsDrawnFromThePackage) {
+    // A folder that is not empty stands in the copy's way.
+    std::filesystem::create_directories(imagecopies::copyPath("menu_bg") + "/taken");
+    EXPECT_EQ(conversionsOfAStart(), kImageCount - 1);
+    EXPECT_EQ(log_.count("Can't convert images/menu_bg.webp"), 1);
     EXPECT_TRUE(shows("menu_bg.png"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/records/AchivementManager.h"
 #include "core/statistics/GameCenterUtils.h"
+#include "services/host/GamePlatform.h"
 #include "services/host/HostMethods.h"
 #include "support/game/GameTest.h"
 
@@ -77,6 +78,15 @@ TEST_F(StatisticsTest, TheDesktopHostNamesWhatWasSubmitted) {
         EXPECT_EQ(log_.count(line), 1) << line;
     }
     EXPECT_EQ(log_.count("Earned 150"), 0);
+}
+
+TEST_F(StatisticsTest, TheDesktopHostOnlyLogsAdsAndStorePages) {
+    start("statistics");
+    GamePlatform::sharedInstance()->showSpotAdDirect();
+    GamePlatform::sharedInstance()->rateMe();
+    GameCenterUtils::doMoreGames();
+    for (const char* method : {"showSpotAd", "rateMe", "doMoreGames"})
+        EXPECT_EQ(log_.count(method), 1) << method;
 }
 
 TEST_F(StatisticsTest, AchievementsUnlockExactlyAtTheirThresholds) {

@@ -85,13 +85,10 @@ TEST_F(LevelTest, WhatCannotBeReadGivesTheDefaults) {
 }
 
 TEST_F(LevelTest, NoDamageMakesTheReaderThrow) {
-    support::forEachMutation(
-        kFullLevel,
-        [&](const std::string& text) {
-            ASSERT_NO_THROW(read(text)) << text;
-            log_.clear();
-        },
-        3000);
+    support::forEachMutation(kFullLevel, [&](const std::string& text) {
+        ASSERT_NO_THROW(read(text)) << text;
+        log_.clear();
+    });
 }
 
 }  // namespace

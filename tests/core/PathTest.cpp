@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 
 #include <gmock/gmock.h>
@@ -72,6 +73,12 @@ class PathTest : public testing::Test {
 protected:
     PathTest() { Layout::init(kDesignSize.width, kDesignSize.height); }
 
+    static bool isSound(const Path& path) {
+        return path.count() <= kMaxSamples && std::ranges::all_of(path.points(), [](const PathPoint& point) {
+                   return std::isfinite(point.position.x + point.position.y + point.angle);
+               });
+    }
+
     support::Sandbox sandbox_;
     support::LogCapture log_;
 };
@@ -98,17 +105,23 @@ TEST_F(PathTest, AMissingOrDamagedFileDoesNoHarm) {
     EXPECT_EQ(PathFactory::create(901).randomPath("path1"), nullptr);
     EXPECT_EQ(log_.count("read path failed"), 1);
 
-    support::forEachMutation(
-        kTwoTracks,
-        [&](const std::string& text) {
-            sandbox_.addResource("paths/900.json", text);
-            const PathManager manager = PathFactory::create(900);
-            if (const Path* path = manager.randomPath("path1")) {
-                ASSERT_TRUE(std::isfinite(path->get(path->count() / 2).position.x)) << text;
-            }
-            log_.clear();
-        },
-        2000);
+    support::forEachMutation(kTwoTracks, [&](const std::string& text) {
+        sandbox_.addResource("paths/900.json", text);
+        const PathManager manager = PathFactory::create(900);
+        const Path* path = manager.randomPath("path1");
+        ASSERT_TRUE(!path || isSound(*path)) << text;
+        log_.clear();
+    });
+}
+
+TEST_F(PathTest, ADamagedBirdPathFileDoesNoHarm) {
+    support::forEachMutation(kTwoTracks, [&](const std::string& text) {
+        sandbox_.addResource("birdpath/paths.json", text);
+        BirdPathManager manager;
+        manager.initWithFile();
+        for (const auto& [name, path] : manager.getBirdPath()) ASSERT_TRUE(isSound(path)) << text;
+        log_.clear();
+    });
 }
 
 TEST_F(PathTest, TheFirstBirdPathOfANameStays) {

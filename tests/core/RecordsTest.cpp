@@ -66,20 +66,19 @@ TEST_F(RecordsTest, FantasyRecordsCountBirdsAndAreSummedBySeason) {
 
 TEST_F(RecordsTest, SavedTextsAreReadLeniently) {
     const std::string text =
-        R"([{"id":9,"score":1,"stars":1},7,{"id":9,"score":3000000000,"stars":"x","level":2}])";
+        R"([{"id":9,"score":1,"stars":1},7,{"id":9,"score":3000000000,"stars":"x","level":2,"bird_c":4}])";
     GameConfig::setPuzzleAchivement(text);
     records().save(Puzzle, 9, Record::make(0, 5));
     EXPECT_EQ(*records().getRecord(Puzzle, 9), (Record{0, 3'000'000'000}));
 
-    support::forEachMutation(
-        text,
-        [](const std::string& damaged) {
-            GameConfig::setFantasyAchivement(damaged);
-            GameConfig::setArcadeAchivement(damaged);
-            ASSERT_NO_THROW(AchivementManager().save(Fantasy, 9, Record::make(1, 1))) << damaged;
-            ASSERT_NO_THROW(ArcadeAchivementManager().getRecords()) << damaged;
-        },
-        3000);
+    support::forEachMutation(text, [&](const std::string& damaged) {
+        GameConfig::setFantasyAchivement(damaged);
+        GameConfig::setArcadeAchivement(damaged);
+        ASSERT_NO_THROW(AchivementManager().save(Fantasy, 9, Record::make(1, 1))) << damaged;
+        ASSERT_NO_THROW(ArcadeAchivementManager().save({1, 1})) << damaged;
+        ASSERT_LE(ArcadeAchivementManager().getRecords().size(), 20U) << damaged;
+        log_.clear();
+    });
 }
 
 TEST_F(RecordsTest, SeasonsUnlockByStarsAndInFantasyByBirdsToo) {

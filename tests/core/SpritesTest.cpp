@@ -92,6 +92,18 @@ TEST_F(SpritesTest, PraiseFollowsTheNumberOfBalls) {
     }
 }
 
+TEST_F(SpritesTest, ABirdThatCannotGlideFlapsOn) {
+    using Birds = BirdAnimationFactory;
+    EXPECT_EQ(Birds::getAnimationHuaXiangByName("bird_a")->frames(),
+              Birds::createBirdAFeiXiangAni()->frames());
+
+    const auto* glide = Birds::getAnimationHuaXiangByName("bird_h");
+    EXPECT_EQ(glide->frames().back()->name(), "bird_h_huaxiang_002.png");
+    EXPECT_FLOAT_EQ(glide->delayPerFrame(), 0.4F);
+    EXPECT_EQ(Birds::getAnimationBeiBuByName("bird_i")->frames().back()->name(), "bird_i_beibu_004.png");
+    EXPECT_EQ(Birds::getAnimationBeiBuByName("bird_j"), nullptr);
+}
+
 TEST_F(SpritesTest, ABirdShrinksAwayOnceAtThePointBeforeTheLast) {
     const auto bird = launch("bird_f", shortFlight_);
     for (int move = 0; move < 5; ++move) bird->updateMove();

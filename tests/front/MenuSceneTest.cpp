@@ -25,11 +25,12 @@ constexpr SceneTable::Row standIn() {
 }
 
 constexpr SceneTable::Row kStandIns[] = {
-    standIn<SceneId::Menu>(),          standIn<SceneId::Statistics>(),
-    standIn<SceneId::Help>(),          standIn<SceneId::Puzzle>(),
-    standIn<SceneId::PuzzleWorlds>(),  standIn<SceneId::Arcade>(),
-    standIn<SceneId::ArcadeRecords>(), standIn<SceneId::Fantasy>(),
-    standIn<SceneId::Challenge>(),     standIn<SceneId::ChallengeWorlds>(),
+    standIn<SceneId::Menu>(),          standIn<SceneId::Statistics>(),      standIn<SceneId::Help>(),
+    standIn<SceneId::Puzzle>(),        standIn<SceneId::PuzzleWorlds>(),    standIn<SceneId::Arcade>(),
+    standIn<SceneId::ArcadeRecords>(), standIn<SceneId::Fantasy>(),         standIn<SceneId::Challenge>(),
+    standIn<SceneId::FantasyPacks>(),  standIn<SceneId::ChallengeWorlds>(), standIn<SceneId::Bubbles>(),
+    standIn<SceneId::Runner>(),        standIn<SceneId::Chess>(),           standIn<SceneId::Cards>(),
+    standIn<SceneId::Blocks>(),
 };
 
 class MenuSceneTest : public support::SceneTest {
@@ -83,6 +84,23 @@ TEST_F(MenuSceneTest, EachEntryOpensItsScreenAfterTheSlide) {
     }
 }
 
+TEST_F(MenuSceneTest, TheHiddenEntriesLeadToFantasyAndTheBonusGames) {
+    for (const auto& [tag, scene] : {std::pair{1004, SceneId::FantasyPacks},
+                                     {1011, SceneId::Bubbles},
+                                     {1013, SceneId::Runner},
+                                     {1014, SceneId::Chess},
+                                     {1015, SceneId::Cards},
+                                     {1016, SceneId::Blocks}}) {
+        startMenu();
+        auto* entry = dynamic_cast<engine::MenuItem*>(findNode<engine::Menu>()->childByTag(tag));
+        ASSERT_NE(entry, nullptr) << tag;
+        EXPECT_FALSE(entry->isVisible()) << tag;
+        entry->activate();
+        wait(0.6);
+        EXPECT_EQ(opened, scene) << tag;
+    }
+}
+
 TEST_F(MenuSceneTest, TheExitDialogHoldsTheEntriesUntilItIsClosed) {
     startMenu();
     key(Key::Back);
@@ -125,6 +143,7 @@ TEST_F(MenuSceneTest, TheSwitchesClickOnlyWhenTurnedOn) {
 }
 
 TEST_F(MenuSceneTest, LoadingFreesTheMenusFramesAndStaysWhenItHasNowhereToGo) {
+    Navigation::install({.makeLoadingScene = LoadingScene::scene});
     for (const TargetScenes target : {TARGET_SCENE_NONE, TARGET_SCENE_FANTASY_PACK_SELECT}) {
         startMenu();
         ASSERT_TRUE(engine::SpriteFrameCache::instance().contains("logo.png"));

@@ -12,6 +12,7 @@
 #include "services/assets/TextFactory.h"
 #include "services/settings/Config.h"
 #include "support/LogCapture.h"
+#include "support/Mutations.h"
 #include "support/Sandbox.h"
 
 namespace vortle {
@@ -61,11 +62,20 @@ TEST_F(AssetsTest, AFailedConversionIsLoggedAndLeavesNoOlderCopy) {
     EXPECT_EQ(log_.count("Can't convert images/tile.webp"), 1);
 }
 
-TEST_F(AssetsTest, AnAbsentTextIsUndefined) {
-    sandbox_.addResource("fonts/text_en.plist",
-                         "<plist><dict><key>time</key><string>Time</string></dict></plist>");
-    EXPECT_EQ(TextFactory::sharedInstance()->get("time"), "Time");
-    EXPECT_EQ(TextFactory::sharedInstance()->get("space"), "Undefined");
+TEST_F(AssetsTest, ATextThatIsAbsentOrInADamagedTableIsUndefined) {
+    const auto read = [&](const std::string& table) {
+        sandbox_.addResource("fonts/text_en.plist", table);
+        TextFactory::purge();
+        log_.clear();
+        return TextFactory::sharedInstance();
+    };
+    const std::string table =
+        "<plist><dict><key>time</key><string>Time</string><key>test</key><integer>7</integer></dict></plist>";
+    EXPECT_EQ(read(table)->get("time"), "Time");
+    EXPECT_EQ(read("<plist><array><string>time</string></array></plist>")->get("time"), "Undefined");
+
+    support::forEachMutation(
+        table, [&](const std::string& text) { ASSERT_EQ(read(text)->get("space"), "Undefined") << text; });
 }
 
 TEST_F(AssetsTest, APausedTrackResumesWhicheverIsAskedFor) {

@@ -1,5 +1,7 @@
 #include "core/birds/BirdAnimationFactory.h"
 
+#include <algorithm>
+
 #include "core/birds/BirdConfig.h"
 #include "core/sprites/AnimationFactory.h"
 #include "engine/render/AnimationCache.h"
@@ -17,8 +19,12 @@ constexpr const char* kCaught = "_beibu";
 
 constexpr BirdKind::Clip kCaughtClip{4, 0.13F};
 
+const BirdKind& kindOf(const std::string& name) {
+    return *std::ranges::find_if(BirdConfig::kKinds, [&](const BirdKind& kind) { return name == kind.name; });
+}
+
 Animation* build(const std::string& stem, BirdKind::Clip clip) {
-    return AnimationFactory::create((stem + "_%03d.png").c_str(), 1, clip.frames, clip.delay, true);
+    return BirdAnimationFactory::create((stem + "_%03d.png").c_str(), 1, clip.frames, clip.delay, true);
 }
 
 Animation* cached(const std::string& name, const char* motion) {
@@ -27,14 +33,30 @@ Animation* cached(const std::string& name, const char* motion) {
 
 }  // namespace
 
+Animation* BirdAnimationFactory::create(const char* pattern, int from, int to, float delay, bool restore) {
+    return AnimationFactory::create(pattern, from, to, delay, restore);
+}
+
+Animation* BirdAnimationFactory::createFlight(const std::string& name) {
+    return build(name + kFlight, kindOf(name).flight);
+}
+
+Animation* BirdAnimationFactory::createGlide(const std::string& name) {
+    const auto& glide = kindOf(name).glide;
+    return glide ? build(name + kGlide, *glide) : createFlight(name);
+}
+
+Animation* BirdAnimationFactory::createCaught(const std::string& name) {
+    return build(name + kCaught, kCaughtClip);
+}
+
 void BirdAnimationFactory::initAllBirdAnimationCache() {
     auto& cache = engine::AnimationCache::instance();
     for (const BirdKind& kind : BirdConfig::kKinds) {
         const std::string name = kind.name;
-        Animation* flight = build(name + kFlight, kind.flight);
-        cache.add(name + kFlight, flight);
-        cache.add(name + kGlide, kind.glide ? build(name + kGlide, *kind.glide) : flight);
-        cache.add(name + kCaught, build(name + kCaught, kCaughtClip));
+        cache.add(name + kFlight, createFlight(name));
+        cache.add(name + kGlide, createGlide(name));
+        cache.add(name + kCaught, createCaught(name));
     }
 }
 

@@ -8,6 +8,8 @@ namespace vortle {
 struct PathPoint {
     engine::Vec2 position;
     float angle = 0;  ///< The rotation, in degrees, of a ball that stands on the point.
+
+    static PathPoint create(engine::Vec2 position, float angle) { return {position, angle}; }
 };
 
 }  // namespace vortle

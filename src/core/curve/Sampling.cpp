@@ -24,7 +24,8 @@ void appendSamples(const Bezier& segment, int count, Vec2 start, std::vector<Pat
     Vec2 previous = start;
     for (int sample = 1; sample <= count; ++sample) {
         const Vec2 position = segment.getAnchorPoint(sample);
-        samples.push_back({position, 90 - kDegreesPerRadian * (previous - position).angle()});
+        samples.push_back(
+            PathPoint::create(position, 90 - kDegreesPerRadian * (previous - position).angle()));
         previous = position;
     }
 }

@@ -55,6 +55,11 @@ Records initRecord(const Book& book) {
     return records;
 }
 
+const Record* recordOf(const Records& records, int id) {
+    const auto found = records.find(id);
+    return found == records.end() ? nullptr : &found->second;
+}
+
 auto ofSeason(const Records& records, int season) {
     const int base = Season::getBaseNumber(season);
     return std::ranges::subrange(records.upper_bound(base),
@@ -118,31 +123,29 @@ const Records& AchivementManager::recordsOf(GameModes mode) const {
 }
 
 const Record* AchivementManager::getRecord(GameModes mode, int id) const {
-    const Records& records = recordsOf(mode);
-    const auto found = records.find(id);
-    return found == records.end() ? nullptr : &found->second;
+    return recordOf(recordsOf(mode), id);
 }
 
-int AchivementManager::getStar(GameModes mode, int id) const {
-    const Record* record = getRecord(mode, id);
+int AchivementManager::getStar(const Records& records, int id) {
+    const Record* record = recordOf(records, id);
     return record ? record->stars : 0;
 }
 
-unsigned AchivementManager::getScore(GameModes mode, int id) const {
-    const Record* record = getRecord(mode, id);
+unsigned AchivementManager::getScore(const Records& records, int id) {
+    const Record* record = recordOf(records, id);
     return record ? record->score : 0;
 }
 
-int AchivementManager::getSeasonStar(GameModes mode, int season) const {
-    return static_cast<int>(sum(ofSeason(recordsOf(mode), season), &Record::stars));
+int AchivementManager::getSeasonStar(const Records& records, int season) {
+    return static_cast<int>(sum(ofSeason(records, season), &Record::stars));
 }
 
-int AchivementManager::getAllStar(GameModes mode) const {
-    return static_cast<int>(sum(recordsOf(mode), &Record::stars));
+int AchivementManager::getAllStar(const Records& records) {
+    return static_cast<int>(sum(records, &Record::stars));
 }
 
-unsigned AchivementManager::getAllScore(GameModes mode) const {
-    return sum(recordsOf(mode), &Record::score);
+unsigned AchivementManager::getAllScore(const Records& records) {
+    return sum(records, &Record::score);
 }
 
 int AchivementManager::getBirdByName(std::string_view name, int id) const {

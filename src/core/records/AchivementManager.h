@@ -26,11 +26,18 @@ public:
 
     /// Null when the level has never been cleared.
     const Record* getRecord(GameModes mode, int id) const;
-    int getStar(GameModes mode, int id) const;
-    unsigned getScore(GameModes mode, int id) const;
-    int getSeasonStar(GameModes mode, int season) const;
-    int getAllStar(GameModes mode) const;
-    unsigned getAllScore(GameModes mode) const;
+    int getStar(GameModes mode, int id) const { return getStar(recordsOf(mode), id); }
+    unsigned getScore(GameModes mode, int id) const { return getScore(recordsOf(mode), id); }
+    int getSeasonStar(GameModes mode, int season) const { return getSeasonStar(recordsOf(mode), season); }
+    int getAllStar(GameModes mode) const { return getAllStar(recordsOf(mode)); }
+    unsigned getAllScore(GameModes mode) const { return getAllScore(recordsOf(mode)); }
+
+    // The same questions, of any records.
+    static int getStar(const Records& records, int id);
+    static unsigned getScore(const Records& records, int id);
+    static int getSeasonStar(const Records& records, int season);
+    static int getAllStar(const Records& records);
+    static unsigned getAllScore(const Records& records);
 
     // Birds caught in the Fantasy mode; 0 for a name that is no kind's.
     int getBirdByName(std::string_view name, int id) const;
