@@ -3,7 +3,7 @@
 #include "assets/props/Props.h"
 #include "assets/screens/Backdrops.h"
 #include "assets/screens/RowMarks.h"
-#include "assets/screens/Scenery.h"
+#include "assets/props/Seascape.h"
 #include "assets/screens/Screen.h"
 
 namespace assets::screens {

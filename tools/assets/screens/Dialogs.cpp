@@ -1,7 +1,7 @@
 #include "assets/screens/Dialogs.h"
 
 #include "assets/props/Props.h"
-#include "assets/screens/Scenery.h"
+#include "assets/props/Seascape.h"
 #include "assets/screens/Screen.h"
 
 namespace assets::screens {

@@ -1,7 +1,7 @@
 #include "assets/screens/IslandView.h"
 
 #include "assets/props/Props.h"
-#include "assets/screens/Scenery.h"
+#include "assets/props/Seascape.h"
 
 namespace assets::screens {
 namespace {

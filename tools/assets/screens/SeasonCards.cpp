@@ -3,7 +3,7 @@
 #include "assets/props/Props.h"
 #include "assets/screens/Badges.h"
 #include "assets/screens/IslandView.h"
-#include "assets/screens/Scenery.h"
+#include "assets/props/Seascape.h"
 #include "assets/screens/Screen.h"
 
 namespace assets::screens {

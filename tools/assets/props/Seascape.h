@@ -6,7 +6,7 @@
 #include "assets/kit/Canvas.h"
 #include "assets/props/Theme.h"
 
-namespace assets::screens {
+namespace assets {
 
 enum class Thing {
     Palm,
@@ -59,4 +59,4 @@ struct Seascape {
 void drawSeascape(Canvas& canvas, const Box& box, const Seascape& seascape, const Theme& theme = kBeach);
 void drawProps(Canvas& canvas, const std::vector<Prop>& props, const Theme& theme = kBeach);
 
-}  // namespace assets::screens
+}  // namespace assets

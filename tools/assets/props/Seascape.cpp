@@ -1,11 +1,11 @@
-#include "assets/screens/Scenery.h"
+#include "assets/props/Seascape.h"
 
 #include "assets/props/Flotsam.h"
 #include "assets/props/IceLife.h"
 #include "assets/props/JungleLife.h"
 #include "assets/props/Props.h"
 
-namespace assets::screens {
+namespace assets {
 namespace {
 
 constexpr Color kShells[] = {0xFFA8B4, 0xC8A8F8, 0xFFC478, 0x8CDCE0};
@@ -72,4 +72,4 @@ void drawProps(Canvas& canvas, const std::vector<Prop>& props, const Theme& them
     for (const Prop& prop : props) drawProp(canvas, prop, theme, random);
 }
 
-}  // namespace assets::screens
+}  // namespace assets
