@@ -4,6 +4,8 @@
 #include "front/MenuScene.h"
 #include "front/PreLoadingScene.h"
 #include "minigames/tdef/TdefSceneGame.h"
+#include "minigames/dizhu/SceneGame.h"
+#include "minigames/dizhu/SceneMenu.h"
 #include "modes/arcade/ArcadeAchivementScene.h"
 #include "modes/arcade/ArcadeScene.h"
 #include "modes/challenge/ChallengeHelpScene.h"
@@ -26,6 +28,8 @@ template <GameModes mode>
 void selectMode() {
     GameConfig::setCurrentGameMode(mode);
 }
+
+constexpr engine::Size kCardTableSize{1920, 1080};
 
 constexpr SceneTable::Row kRows[] = {
     {SceneId::PreLoading, "", PreLoadingScene::scene},
@@ -53,6 +57,8 @@ constexpr SceneTable::Row kRows[] = {
 
     {SceneId::TowerDefense, "tower-defense", tdef::TdefSceneGame::createScene,
      tdef::TdefSceneGame::kDesignSize},
+    {SceneId::Cards, "cards", dizhu::SceneGame::createScene, kCardTableSize},
+    {SceneId::CardsTitle, "cards-title", dizhu::SceneMenu::createScene, kCardTableSize},
 };
 
 }  // namespace
