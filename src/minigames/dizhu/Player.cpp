@@ -59,7 +59,8 @@ void Player::init(std::string name, int score, bool isHuman) {
     place(*this, makeLabel(name_, kCaptionSize), kNamePosition, kFrontZ);
     placeFile(*this, "icon_dou.png", kBeanPosition)->setScale(kBeanScale);
     scoreLabel_ = place(*this, makeLabel(GetScoreString(), kCaptionSize), kScorePosition, kFrontZ);
-    tipLabel_ = place(*this, makeLabel(Strings::read().nothingToPlay, kTipSize, kTipColor), kTipPosition, kFrontZ);
+    tipLabel_ =
+        place(*this, makeLabel(Strings::read().nothingToPlay, kTipSize, kTipColor), kTipPosition, kFrontZ);
     tipLabel_->setVisible(false);
     addPortrait();
     addCardCount();
@@ -69,7 +70,8 @@ void Player::init(std::string name, int score, bool isHuman) {
 
 void Player::addPortrait() {
     placeFile(*this, "avator_bg1.png", {})->setScale(kPortraitFrameScale);
-    placeFile(*this, engine::format("head/vtouxiang_%02d.png", engine::random::below(kPortraitCount) + 1), {});
+    placeFile(*this, engine::format("head/vtouxiang_%02d.png", engine::random::below(kPortraitCount) + 1),
+              {});
 }
 
 void Player::addCardCount() {

@@ -63,7 +63,8 @@ void Poke::addRankAndSuit() {
     const std::string suit = format("b/bigtag_%d.png", card_.tag);
     const bool isBlack = card_.tag % 2 == 1;
     placeFrame(*this, suit, kSmallSuitPosition)->setScale(kSmallSuitScale);
-    placeFrame(*this, format(isBlack ? "b/black_%d.png" : "b/red_%d.png", pictureNumber(card_.num)), kRankPosition);
+    placeFrame(*this, format(isBlack ? "b/black_%d.png" : "b/red_%d.png", pictureNumber(card_.num)),
+               kRankPosition);
     placeFrame(*this, suit, kEmblemPosition);
 }
 

@@ -21,7 +21,8 @@ struct Pictures {
 };
 
 constexpr Pictures kWon{"gameover/ddz_diploma_win_big_bg.jpg", "gameover/gameresult_win_tiaofu.png",
-                        "ddz_result_base_word_win.png", "gameover/owner1_win.png", "gameover/farmer1_win.png"};
+                        "ddz_result_base_word_win.png", "gameover/owner1_win.png",
+                        "gameover/farmer1_win.png"};
 constexpr Pictures kLost{"gameover/ddz_diploma_lose_big_bg.jpg", "gameover/gameresult_lose_tiaofu.png",
                          "ddz_result_base_word_lose.png", "gameover/owner1_lose.png",
                          "gameover/farmer1_lose.png"};

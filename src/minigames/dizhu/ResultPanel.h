@@ -14,7 +14,8 @@ class Player;
 class ResultPanel : public engine::Layer {
 public:
     /// The players' scores already include the settlement.
-    ResultPanel(std::span<Player* const> players, const Settlement& settlement, std::function<void()> restart);
+    ResultPanel(std::span<Player* const> players, const Settlement& settlement,
+                std::function<void()> restart);
 };
 
 }  // namespace dizhu

@@ -81,8 +81,10 @@ void SceneGame::addMenus() {
     addButton(*bidMenu_, "item_buqiang.png", {128, -80}, &SceneGame::menuBuQiangCallback);
 
     playMenu_ = addMenu(false);
-    passItem_ = addButton(*playMenu_, "item_buchu.png", {80, -80}, &SceneGame::menuBuChuCallback, "item_buchu_d.png");
-    playItem_ = addButton(*playMenu_, "item_chupai.png", {400, -80}, &SceneGame::menuChuPaiCallback, "item_chupai_d.png");
+    passItem_ =
+        addButton(*playMenu_, "item_buchu.png", {80, -80}, &SceneGame::menuBuChuCallback, "item_buchu_d.png");
+    playItem_ = addButton(*playMenu_, "item_chupai.png", {400, -80}, &SceneGame::menuChuPaiCallback,
+                          "item_chupai_d.png");
     addButton(*playMenu_, "item_tishi.png", {-240, -80}, &SceneGame::menuTiShiCallback, "item_tishi_d.png");
 }
 
@@ -96,7 +98,8 @@ Menu* SceneGame::addMenu(bool visible) {
 engine::MenuItem* SceneGame::addButton(Menu& menu, std::string_view picture, Vec2 position, Step handler,
                                        std::string_view disabledPicture) {
     const auto pressed = [this, handler] { (this->*handler)(); };
-    return place(menu, customMenuItem(picture, disabledPicture.empty() ? picture : disabledPicture, pressed), position);
+    return place(menu, customMenuItem(picture, disabledPicture.empty() ? picture : disabledPicture, pressed),
+                 position);
 }
 
 void SceneGame::addPlayers() {
@@ -104,7 +107,8 @@ void SceneGame::addPlayers() {
     if (!s_runtimeData.initialised) s_runtimeData.setUp(Strings::read().names);
     for (int seat = 1; seat <= kSeatCount; ++seat) {
         const auto& [name, score] = s_runtimeData.ofSeat(seat);
-        players_[seat - 1] = place(*this, Player::create(name, score, seat == kHumanSeat), kSeatPositions[seat - 1]);
+        players_[seat - 1] =
+            place(*this, Player::create(name, score, seat == kHumanSeat), kSeatPositions[seat - 1]);
         player(seat).SetPlayerID(seat);
     }
 }

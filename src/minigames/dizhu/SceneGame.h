@@ -34,8 +34,8 @@ private:
 
     void addMenus();
     engine::Menu* addMenu(bool visible);
-    engine::MenuItem* addButton(engine::Menu& menu, std::string_view picture, engine::Vec2 position, Step handler,
-                                std::string_view disabledPicture = {});
+    engine::MenuItem* addButton(engine::Menu& menu, std::string_view picture, engine::Vec2 position,
+                                Step handler, std::string_view disabledPicture = {});
     void addPlayers();
     /// Runs the step after a delay.
     void later(float seconds, Step step);

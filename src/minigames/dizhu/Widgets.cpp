@@ -14,7 +14,8 @@ constexpr engine::Color kPressedTint{100, 100, 100};
 MenuItem* makeItem(Sprite* normal, Sprite* disabled, std::function<void()> callback) {
     Sprite* pressed = Sprite::create(normal->frame());
     pressed->setColor(kPressedTint);
-    return MenuItem::create(normal, pressed, disabled, [callback = std::move(callback)](MenuItem*) { callback(); });
+    return MenuItem::create(normal, pressed, disabled,
+                            [callback = std::move(callback)](MenuItem*) { callback(); });
 }
 
 }  // namespace

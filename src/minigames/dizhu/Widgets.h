@@ -13,7 +13,8 @@ namespace dizhu {
 engine::MenuItem* customMenuItem(std::string_view normalPicture, std::string_view disabledPicture,
                                  std::function<void()> callback);
 /// The same from frames of a loaded sheet.
-engine::MenuItem* customMenuItemWithSpriteFrameName(std::string_view normalFrame, std::string_view disabledFrame,
+engine::MenuItem* customMenuItemWithSpriteFrameName(std::string_view normalFrame,
+                                                    std::string_view disabledFrame,
                                                     std::function<void()> callback);
 
 engine::Label* makeLabel(std::string_view text, float size, engine::Color color = engine::kWhite);

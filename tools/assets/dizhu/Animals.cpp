@@ -12,16 +12,19 @@ constexpr Relief kFurRelief{1.6, 3.5, 2.5};
 constexpr Point kEye{19, 1};
 
 Path roundSkull() {
-    return Path("M0 -38 C28 -38 43 -22 45 -2 C53 26 30 42 0 42 C-30 42 -53 26 -45 -2 C-43 -22 -28 -38 0 -38 Z");
+    return Path(
+        "M0 -38 C28 -38 43 -22 45 -2 C53 26 30 42 0 42 C-30 42 -53 26 -45 -2 C-43 -22 -28 -38 0 -38 Z");
 }
 
 Path tuftedSkull() {
-    return Path("M0 -38 C26 -38 42 -24 45 -4 L55 8 L48 11 L54 21 L44 24 C34 37 18 42 0 42 C-18 42 -34 37 -44 24 "
-                "L-54 21 L-48 11 L-55 8 L-45 -4 C-42 -24 -26 -38 0 -38 Z");
+    return Path(
+        "M0 -38 C26 -38 42 -24 45 -4 L55 8 L48 11 L54 21 L44 24 C34 37 18 42 0 42 C-18 42 -34 37 -44 24 "
+        "L-54 21 L-48 11 L-55 8 L-45 -4 C-42 -24 -26 -38 0 -38 Z");
 }
 
 /// `markings` draws the right half of the coat's pattern, within the skull.
-void drawSkull(Canvas& canvas, const Path& skull, const Tones& fur, const std::function<void()>& markings = {}) {
+void drawSkull(Canvas& canvas, const Path& skull, const Tones& fur,
+               const std::function<void()>& markings = {}) {
     solid(canvas, skull, fur, kFurRelief);
     if (markings) {
         const auto clipped = canvas.clip(skull);
@@ -58,7 +61,8 @@ void drawEyes(Canvas& canvas, Mood mood, Point right = kEye, Color lids = kLine,
     }
     if (mood != Mood::Sad) return;
     onBothSides(canvas, [&] { canvas.stroke(Path("M-8 -16 Q-1 -10 9 -10").moved(right), lids, 2.6); });
-    solid(canvas, Path("M7 7 C13 14 12 19 7.5 19 C3 19 2 14 7 7 Z").moved(right), palette::kBlue, {0.7, 1, 0, 0.9});
+    solid(canvas, Path("M7 7 C13 14 12 19 7.5 19 C3 19 2 14 7 7 Z").moved(right), palette::kBlue,
+          {0.7, 1, 0, 0.9});
 }
 
 void drawCheeks(Canvas& canvas) {
@@ -94,8 +98,8 @@ void drawWhiskers(Canvas& canvas, Color color) {
 }
 
 void drawBeak(Canvas& canvas, double halfWidth, double tip) {
-    solid(canvas, roundedPolygon({{0, 6}, {halfWidth, 14}, {0, tip}, {-halfWidth, 14}}, 0.25), palette::kOrange,
-          {1.2, 2, 1.5});
+    solid(canvas, roundedPolygon({{0, 6}, {halfWidth, 14}, {0, tip}, {-halfWidth, 14}}, 0.25),
+          palette::kOrange, {1.2, 2, 1.5});
 }
 
 }  // namespace
@@ -126,7 +130,8 @@ void drawTigerHead(Canvas& canvas, Mood mood) {
 void drawPandaHead(Canvas& canvas, Mood mood) {
     drawRoundEars(canvas, kBlackFur, kBlackFur.dark);
     drawSkull(canvas, roundSkull(), kWhiteFur, [&] {
-        canvas.fill(ellipse({20.5, 1}, 13.5, 16.5, -0.45), vertical(-16, 18, {kBlackFur.light, kBlackFur.base}));
+        canvas.fill(ellipse({20.5, 1}, 13.5, 16.5, -0.45),
+                    vertical(-16, 18, {kBlackFur.light, kBlackFur.base}));
     });
     drawFace(canvas, mood, kBlackFur, mood == Mood::Joyful ? kWhite : kLine);
 }
@@ -162,7 +167,8 @@ void drawRabbitHead(Canvas& canvas, Mood mood) {
     drawEars(canvas, ellipse({24, -46}, 12, 27, 0.35), kFur, kInnerEar);
     drawSkull(canvas, roundSkull(), kFur);
     drawFace(canvas, mood, palette::kPink);
-    outlined(canvas, roundedRect({-4, 25, 3.6, 6}, 1) + roundedRect({0.4, 25, 3.6, 6}, 1), kWhite, kLine, 0.5);
+    outlined(canvas, roundedRect({-4, 25, 3.6, 6}, 1) + roundedRect({0.4, 25, 3.6, 6}, 1), kWhite, kLine,
+             0.5);
     drawWhiskers(canvas, {kFur.dark, 0.7});
 }
 
@@ -181,8 +187,9 @@ void drawMonkeyHead(Canvas& canvas, Mood mood) {
     constexpr Tones kFur{0xB06C3C, 0x7C4020, 0x3C1C0C};
     constexpr Color kSkin = 0xFFD8A8;
     drawEars(canvas, circle({47, 2}, 14), kFur, kSkin);
-    drawSkull(canvas, roundSkull(), kFur,
-              [&] { canvas.fill(circle({16, -2}, 19) + ellipse({0, 22}, 36, 18), kSkin); });
+    drawSkull(canvas, roundSkull(), kFur, [&] {
+        canvas.fill(circle({16, -2}, 19) + ellipse({0, 22}, 36, 18), kSkin);
+    });
     drawCheeks(canvas);
     drawEyes(canvas, mood, {16, 0});
     onBothSides(canvas, [&] { canvas.fill(ellipse({3.2, 15}, 1.5, 2, 0.4), kFur.dark); });
@@ -202,8 +209,9 @@ void drawKoalaHead(Canvas& canvas, Mood mood) {
 
 void drawFrogHead(Canvas& canvas, Mood mood) {
     constexpr Tones kSkin{0x94F0B8, 0x28B880, 0x0C5040};
-    drawSkull(canvas, ellipse({0, 10}, 52, 33) + circle({25, -21}, 19) + circle({-25, -21}, 19), kSkin,
-              [&] { canvas.fill(ellipse({0, 42}, 48, 23), 0xF4FCC4); });
+    drawSkull(canvas, ellipse({0, 10}, 52, 33) + circle({25, -21}, 19) + circle({-25, -21}, 19), kSkin, [&] {
+        canvas.fill(ellipse({0, 42}, 48, 23), 0xF4FCC4);
+    });
     drawCheeks(canvas);
     drawEyes(canvas, mood, {25, -20}, kLine, 11.5);
     onBothSides(canvas, [&] { canvas.fill(circle({4.5, 3}, 1.4), kSkin.dark); });
@@ -211,8 +219,9 @@ void drawFrogHead(Canvas& canvas, Mood mood) {
 }
 
 void drawPenguinHead(Canvas& canvas, Mood mood) {
-    drawSkull(canvas, roundSkull(), {0x5874B8, 0x283C78, 0x101840},
-              [&] { canvas.fill(ellipse({18, 4}, 20, 24) + ellipse({0, 26}, 36, 19), kWhite); });
+    drawSkull(canvas, roundSkull(), {0x5874B8, 0x283C78, 0x101840}, [&] {
+        canvas.fill(ellipse({18, 4}, 20, 24) + ellipse({0, 26}, 36, 19), kWhite);
+    });
     drawCheeks(canvas);
     drawEyes(canvas, mood);
     drawBeak(canvas, 15, 28);

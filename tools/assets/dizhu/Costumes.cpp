@@ -15,10 +15,12 @@ void drawBead(Canvas& canvas, Point centre, double radius, const Tones& tones) {
 }  // namespace
 
 void drawCrown(Canvas& canvas) {
-    solid(canvas,
-          roundedPolygon({{-26, -32}, {-33, -63}, {-14, -49}, {0, -70}, {14, -49}, {33, -63}, {26, -32}}, 0.08),
-          palette::kGold, {1.5, 2.5, 2, 0.8});
-    solid(canvas, Path("M-28 -38 Q0 -43 28 -38 L27 -29 Q0 -34 -27 -29 Z"), palette::kGold, {1.3, 1.5, 1, 0.8});
+    solid(
+        canvas,
+        roundedPolygon({{-26, -32}, {-33, -63}, {-14, -49}, {0, -70}, {14, -49}, {33, -63}, {26, -32}}, 0.08),
+        palette::kGold, {1.5, 2.5, 2, 0.8});
+    solid(canvas, Path("M-28 -38 Q0 -43 28 -38 L27 -29 Q0 -34 -27 -29 Z"), palette::kGold,
+          {1.3, 1.5, 1, 0.8});
     for (const Point tip : {Point(-32, -63), Point(0, -70), Point(32, -63)}) {
         drawBead(canvas, tip, 4.2, palette::kGold);
     }
@@ -69,7 +71,8 @@ void drawBandana(Canvas& canvas) {
     solid(canvas, ellipse({52, -26}, 11, 5, -0.7) + ellipse({54, -13}, 11, 5, 0.5), palette::kRed, kCloth);
     const Path cloth("M-45 -12 C-42 -52 42 -52 45 -14 Q0 -28 -45 -12 Z");
     solid(canvas, cloth, palette::kRed, kCloth);
-    for (const Point dot : {Point(-28, -25), Point(-12, -34), Point(2, -27), Point(16, -35), Point(30, -25)}) {
+    for (const Point dot :
+         {Point(-28, -25), Point(-12, -34), Point(2, -27), Point(16, -35), Point(30, -25)}) {
         canvas.fill(circle(dot, 2.8), kWhite);
     }
 }

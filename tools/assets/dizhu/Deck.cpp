@@ -37,7 +37,11 @@ const Tones& inkOf(Suit suit) {
 }
 
 TextStyle inkStyle(double size, const Tones& ink) {
-    return {.size = size, .top = mix(ink.light, ink.base, 0.5), .bottom = ink.base, .weight = 0.02, .tracking = 0};
+    return {.size = size,
+            .top = mix(ink.light, ink.base, 0.5),
+            .bottom = ink.base,
+            .weight = 0.02,
+            .tracking = 0};
 }
 
 void drawBlank(Canvas& canvas) {
@@ -100,7 +104,7 @@ void drawBack(Canvas& canvas) {
     const auto clipped = canvas.clip(field);
     onBothSides(canvas, [&] {
         for (int stripe = -6; stripe <= 6; ++stripe) {
-            canvas.stroke(line({-120, stripe * 56 - 120}, {120, stripe * 56 + 120}), {kWhite, 0.13}, 6);
+            canvas.stroke(line({-120, stripe * 56.0 - 120}, {120, stripe * 56.0 + 120}), {kWhite, 0.13}, 6);
         }
     });
     for (const double y : {-122.0, 122.0}) canvas.fill(star({0, y}, 26), palette::kGold.light);
@@ -113,11 +117,16 @@ Path suitPath(Suit suit) {
     switch (suit) {
         case Suit::Diamonds: return Path("M0 -60 Q20 -26 47 0 Q20 26 0 60 Q-20 26 -47 0 Q-20 -26 0 -60 Z");
         case Suit::Clubs:
-            return circle({0, -31}, 26) + circle({-28, 11}, 26) + circle({28, 11}, 26) + circle({}, 14) + stem;
+            return circle({0, -31}, 26) + circle({-28, 11}, 26) + circle({28, 11}, 26) + circle({}, 14) +
+                   stem;
         case Suit::Hearts:
-            return Path("M0 -28 C10 -62 54 -58 54 -20 C54 10 18 30 0 56 C-18 30 -54 10 -54 -20 C-54 -58 -10 -62 0 -28 Z");
+            return Path(
+                "M0 -28 C10 -62 54 -58 54 -20 C54 10 18 30 0 56 C-18 30 -54 10 -54 -20 C-54 -58 -10 -62 0 "
+                "-28 Z");
         case Suit::Spades:
-            return Path("M0 -59 C16 -34 52 -18 52 12 C52 42 12 46 0 20 C-12 46 -52 42 -52 12 C-52 -18 -16 -34 0 -59 Z") +
+            return Path(
+                       "M0 -59 C16 -34 52 -18 52 12 C52 42 12 46 0 20 C-12 46 -52 42 -52 12 C-52 -18 -16 -34 "
+                       "0 -59 Z") +
                    stem;
     }
     return {};
@@ -127,7 +136,8 @@ void addDeck(Sheet& sheet) {
     sheet.draw("b/bg.png", kFace, kFace.grown(16), drawBlank);
     sheet.draw("b/poker_back.png", kBack, kBack.grown(24), drawBack);
     for (int suit = 0; suit < 4; ++suit) {
-        sheet.draw(numbered("b/bigtag_", suit), 136, 136, [&](Canvas& canvas) { drawSuit(canvas, Suit{suit}); });
+        sheet.draw(numbered("b/bigtag_", suit), 136, 136,
+                   [&](Canvas& canvas) { drawSuit(canvas, Suit{suit}); });
     }
     sheet.draw("b/bigtag_6.png", 160, 180, drawJester);
 
@@ -137,8 +147,10 @@ void addDeck(Sheet& sheet) {
     addMark("b/smalltag_4.png", [](Canvas& canvas) { drawJokerWord(canvas, kBlackInk); });
     addMark("b/smalltag_5.png", [](Canvas& canvas) { drawJokerWord(canvas, kRedInk); });
     for (int number = 0; number < std::ssize(kRanks); ++number) {
-        addMark(numbered("b/black_", number), [&](Canvas& canvas) { drawRank(canvas, kRanks[number], kBlackInk); });
-        addMark(numbered("b/red_", number), [&](Canvas& canvas) { drawRank(canvas, kRanks[number], kRedInk); });
+        addMark(numbered("b/black_", number),
+                [&](Canvas& canvas) { drawRank(canvas, kRanks[number], kBlackInk); });
+        addMark(numbered("b/red_", number),
+                [&](Canvas& canvas) { drawRank(canvas, kRanks[number], kRedInk); });
     }
 }
 

@@ -45,7 +45,8 @@ void drawRainCloud(Canvas& canvas) {
 
 void drawHead(Canvas& canvas, Mood mood, Head head, void (*hat)(Canvas&)) {
     if (mood == Mood::Sad) drawRainCloud(canvas);
-    const auto placed = canvas.at({0, mood == Mood::Sad ? -36 : -42}, mood == Mood::Sad ? -0.1 : 0.05, 1.25);
+    const auto placed =
+        canvas.at({0, mood == Mood::Sad ? -36.0 : -42.0}, mood == Mood::Sad ? -0.1 : 0.05, 1.25);
     head(canvas, mood);
     const auto askew = canvas.at({}, mood == Mood::Sad ? -0.2 : 0);
     hat(canvas);
@@ -58,8 +59,8 @@ void drawRobe(Canvas& canvas) {
         for (const Point coin : {Point(-27, 36), Point(27, 36), Point(-32, 78), Point(32, 78)}) {
             canvas.stroke(circle(coin, 7.5) + rectangle(Box::around(coin, 5, 5)), {0xFFD870, 0.7}, 1.3);
         }
-        solid(canvas, rectangle({-5, -10, 10, 110}) + Path("M-60 82 Q0 100 60 82 V104 H-60 Z"), palette::kGold,
-              {1, 1.5});
+        solid(canvas, rectangle({-5, -10, 10, 110}) + Path("M-60 82 Q0 100 60 82 V104 H-60 Z"),
+              palette::kGold, {1, 1.5});
         solid(canvas, Path("M-60 49 Q0 59 60 49 V62 Q0 72 -60 62 Z"), palette::kViolet, {1.2, 2, 1.5});
     }
     solid(canvas, circle({0, 60}, 11), palette::kGold, {1.3, 2, 1.5});
@@ -70,8 +71,10 @@ void drawDungarees(Canvas& canvas) {
     solid(canvas, torso(), palette::kCream, {1.6, 5, 2});
     {
         const auto clipped = canvas.clip(torso());
-        solid(canvas, Path("M-30 -10 H-19 L-17 28 H17 L19 -10 H30 L29 46 Q36 58 60 56 V110 H-60 V56 Q-36 58 -29 46 Z"),
-              palette::kBlue, {1.3, 3, 1});
+        solid(
+            canvas,
+            Path("M-30 -10 H-19 L-17 28 H17 L19 -10 H30 L29 46 Q36 58 60 56 V110 H-60 V56 Q-36 58 -29 46 Z"),
+            palette::kBlue, {1.3, 3, 1});
     }
     const Path pocket("M-14 46 H14 V58 Q0 72 -14 58 Z");
     solid(canvas, pocket, palette::kBlue, {1, 1.5});

@@ -39,10 +39,13 @@ void drawPortrait(Canvas& canvas, const Sitter& sitter) {
     const Path disc = circle({}, kRadius);
     {
         const auto clipped = canvas.clip(disc);
-        canvas.paint(radial({0, -10}, 96, {lighter(sitter.sky.light, 0.6), sitter.sky.light, sitter.sky.base}));
+        canvas.paint(
+            radial({0, -10}, 96, {lighter(sitter.sky.light, 0.6), sitter.sky.light, sitter.sky.base}));
         sunburst(canvas, {}, 130, 12, {kWhite, 0.5});
         solid(canvas, ellipse({0, 80}, 52, 38), sitter.shirt, {.bevel = 4, .shadow = 2});
-        onBothSides(canvas, [&] { solid(canvas, Path("M0 56 L24 42 L28 54 L13 67 Z"), kWhiteFur, {1.2, 1.5, 1}); });
+        onBothSides(canvas, [&] {
+            solid(canvas, Path("M0 56 L24 42 L28 54 L13 67 Z"), kWhiteFur, {1.2, 1.5, 1});
+        });
         canvas.innerShadow(disc, {kShadow, 0.45}, {3, {1, 3}});
     }
     // Ears and hats may stand out of the disc.

@@ -19,7 +19,7 @@ constexpr int kBoardWidth = 1120;
 constexpr int kBoardHeight = 720;
 
 void drawShore(Canvas& canvas, const Theme& theme) {
-    const Points shore = {{-160, 760}, {160, 690},   {480, 680},   {820, 780}, {1300, 860},
+    const Points shore = {{-160, 760}, {160, 690},   {480, 680},  {820, 780},  {1300, 860},
                           {2080, 820}, {2200, 1240}, {960, 1400}, {-280, 1200}};
     const Points corner = {{1740, -30}, {1840, -120}, {2060, -60}, {2040, 160}, {1860, 130}};
     drawSeascape(canvas, kScreen, {.islands = {shore, corner}}, theme);
@@ -57,7 +57,8 @@ Point onBoard(double x, double y) {
 void drawBoard(Canvas& canvas) {
     const Box inside = drawPanel(canvas, Box::around({0, 14}, kBoardWidth - 50, kBoardHeight - 80), 32);
     for (const double y : {400, 320, 240}) {
-        const Tones tones = y == 400 ? Tones{0xFFF8C8, 0xFFE890, kGold.dark} : Tones{0xFFF4D8, 0xF8E4B8, kSand.dark};
+        const Tones tones =
+            y == 400 ? Tones{0xFFF8C8, 0xFFE890, kGold.dark} : Tones{0xFFF4D8, 0xF8E4B8, kSand.dark};
         hollow(canvas, pill(Box::around(onBoard(476, y), 756, 66)), tones, 2);
     }
     drawBean(canvas, onBoard(768, 480), 24);
@@ -107,7 +108,9 @@ void makeResultBackdrops() {
     });
     saveBackdrop("gameover/ddz_diploma_lose_big_bg.jpg", kBackdropScale, [](Canvas& canvas) {
         drawShore(canvas, kMoonlit);
-        drawProps(canvas, {{Jellyfish, {130, 150}, 38, 0.3}, {Jellyfish, {230, 90}, 24, -0.2}, {Lantern, {110, 810}, 46}});
+        drawProps(
+            canvas,
+            {{Jellyfish, {130, 150}, 38, 0.3}, {Jellyfish, {230, 90}, 24, -0.2}, {Lantern, {110, 810}, 46}});
         glow(canvas, kFigure, 440, {0x62E6EE, 0.3});
         vignette(canvas, kScreen, {kNight.dark, 0.4});
     });

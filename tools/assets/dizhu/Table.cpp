@@ -20,8 +20,11 @@ constexpr Point kSeats[] = {{112, 600}, {1600, 120}, {112, 120}};
 /// The outline of the table's top, which is wider than the screen.
 Path tableTop(double inset) {
     const Points edge = sample(720, [](double share) {
-        const auto squared = [](double value) { return std::copysign(std::pow(std::abs(value), 0.62), value); };
-        return Point(960 + 1140 * squared(std::cos(share * kTurn)), 634 + 436 * squared(std::sin(share * kTurn)));
+        const auto squared = [](double value) {
+            return std::copysign(std::pow(std::abs(value), 0.62), value);
+        };
+        return Point(960 + 1140 * squared(std::cos(share * kTurn)),
+                     634 + 436 * squared(std::sin(share * kTurn)));
     });
     return polygon(offset(resampled(edge, 6), -inset));
 }
@@ -60,7 +63,8 @@ void drawTableTop(Canvas& canvas) {
     rope(canvas, tableTop(kRimWidth / 2).flattened(), 13);
 
     const Path felt = tableTop(kRimWidth);
-    outlined(canvas, felt, radial({960, 520}, 1150, {kFelt.light, kFelt.base, darker(kFelt.base, 0.3)}), kWood.dark, 2.5);
+    outlined(canvas, felt, radial({960, 520}, 1150, {kFelt.light, kFelt.base, darker(kFelt.base, 0.3)}),
+             kWood.dark, 2.5);
     const auto clipped = canvas.clip(felt);
     drawCaustics(canvas, kScreen, {kWhite, 0.035}, random, 110);
     speckle(canvas, kScreen, 14000, {kFelt.dark, 0.2}, random, 1.3);
@@ -136,9 +140,9 @@ void makeTableFurniture() {
 }
 
 void makeButtons() {
-    const auto save = [](const std::string& name, int width, int height, const Tones& tones, std::string_view label,
-                         ButtonState state = ButtonState::Normal) {
-        saveSprite(name, pillButton(width, height, tones, label, state));
+    const auto save = [](const std::string& name, int width, int height, const Tones& tones,
+                         std::string_view label, ButtonState state = ButtonState::Normal) {
+        saveSprite(name, pillButton(width * kDensity, height * kDensity, tones, label, state));
     };
     const auto saveTurnButton = [&](const std::string& stem, const Tones& tones, std::string_view label) {
         save(stem + ".png", 280, 124, tones, label);
@@ -152,7 +156,7 @@ void makeButtons() {
     save("item_buqiang.png", 254, 120, kOrange, "No bid");
     save("item_begin.png", 440, 168, kGreen, "Play");
     save("item_exit.png", 440, 168, kPink, "Exit");
-    saveSprite("item_back.png", roundButton(124, kOrange, Icon::Back));
+    saveSprite("item_back.png", roundButton(124 * kDensity, kOrange, Icon::Back));
 }
 
 }  // namespace assets::dizhu

@@ -16,8 +16,9 @@ void makeSheet() {
 void makeStrings() {
     // Six letters are all that fit beside the landlord's crown on the result board.
     PropertyList names = PropertyList::array();
-    for (const char* name : {"Sunny", "Coco", "Pebble", "Mango", "Kiwi", "Sandy", "Finn", "Pearl", "Ziggy", "Olive",
-                             "Fig", "Lulu", "Taro", "Poppy", "Milo", "Ginger", "Skip", "Juno", "Otto", "Bean"}) {
+    for (const char* name :
+         {"Sunny", "Coco", "Pebble", "Mango", "Kiwi", "Sandy",  "Finn", "Pearl", "Ziggy", "Olive",
+          "Fig",   "Lulu", "Taro",   "Poppy", "Milo", "Ginger", "Skip", "Juno",  "Otto",  "Bean"}) {
         names.add(name);
     }
     PropertyList::dict()

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Color kShells[] = {0xFFA8B4, 0xC8A8F8, 0xFFC478, 0x8CDCE0};
 
-void drawProp(Canvas& canvas, const Prop& prop, const Theme& theme, Random& random) {
+void drawProp(Canvas& canvas, const PlacedThing& prop, const Theme& theme, Random& random) {
     using enum Thing;
     const double radius = prop.radius;
     const auto placed = canvas.at(prop.centre, prop.angle);
@@ -67,9 +67,9 @@ void drawSeascape(Canvas& canvas, const Box& box, const Seascape& seascape, cons
     for (const Points& lawn : seascape.lawns) drawGrass(canvas, lawn, theme, random);
 }
 
-void drawProps(Canvas& canvas, const std::vector<Prop>& props, const Theme& theme) {
+void drawProps(Canvas& canvas, const std::vector<PlacedThing>& props, const Theme& theme) {
     Random random(21);
-    for (const Prop& prop : props) drawProp(canvas, prop, theme, random);
+    for (const PlacedThing& prop : props) drawProp(canvas, prop, theme, random);
 }
 
 }  // namespace assets

@@ -43,7 +43,7 @@ enum class Thing {
     Snowman,
 };
 
-struct Prop {
+struct PlacedThing {
     Thing thing;
     Point centre;
     double radius;
@@ -57,6 +57,6 @@ struct Seascape {
 };
 
 void drawSeascape(Canvas& canvas, const Box& box, const Seascape& seascape, const Theme& theme = kBeach);
-void drawProps(Canvas& canvas, const std::vector<Prop>& props, const Theme& theme = kBeach);
+void drawProps(Canvas& canvas, const std::vector<PlacedThing>& props, const Theme& theme = kBeach);
 
 }  // namespace assets

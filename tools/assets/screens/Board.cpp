@@ -1,9 +1,9 @@
 #include "assets/screens/Board.h"
 
 #include "assets/props/Props.h"
+#include "assets/props/Seascape.h"
 #include "assets/screens/Backdrops.h"
 #include "assets/screens/RowMarks.h"
-#include "assets/props/Seascape.h"
 #include "assets/screens/Screen.h"
 
 namespace assets::screens {

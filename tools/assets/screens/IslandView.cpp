@@ -16,7 +16,7 @@ struct View {
     const Theme& theme;
     Seascape seascape;
     Points track;
-    std::vector<Prop> props;
+    std::vector<PlacedThing> props;
     int fireflies = 0;
 };
 

@@ -1,9 +1,9 @@
 #include "assets/screens/SeasonCards.h"
 
 #include "assets/props/Props.h"
+#include "assets/props/Seascape.h"
 #include "assets/screens/Badges.h"
 #include "assets/screens/IslandView.h"
-#include "assets/props/Seascape.h"
 #include "assets/screens/Screen.h"
 
 namespace assets::screens {

@@ -52,8 +52,10 @@ Ranks answerFrom(const Split& split, const CARDS_DATA& entry, CARD_TYPE type, un
         const bool isRun = type == CARD_STRAIGHT || type == CARD_PAIR_RUN;
         return !isRun || entry.cards.size() == count ? entry.cards : Ranks();
     }
-    if (entry.type == CARD_TRIPLE && type == CARD_THREE_ONE) return withKicker(split, entry.cards, CARD_SINGLE);
-    if (entry.type == CARD_TRIPLE && type == CARD_THREE_PAIR) return withKicker(split, entry.cards, CARD_PAIR);
+    if (entry.type == CARD_TRIPLE && type == CARD_THREE_ONE)
+        return withKicker(split, entry.cards, CARD_SINGLE);
+    if (entry.type == CARD_TRIPLE && type == CARD_THREE_PAIR)
+        return withKicker(split, entry.cards, CARD_PAIR);
     return {};
 }
 
@@ -90,7 +92,9 @@ Ranks chooseLead(const Split& split) {
 }
 
 Ranks chooseFollow(const Split& split, CARD_TYPE type, unsigned count, unsigned value) {
-    const auto isHigher = [value](const CARDS_DATA& entry) { return static_cast<unsigned>(entry.value) > value; };
+    const auto isHigher = [value](const CARDS_DATA& entry) {
+        return static_cast<unsigned>(entry.value) > value;
+    };
     for (const CARDS_DATA& entry : split) {
         if (!isHigher(entry)) continue;
         if (Ranks answer = answerFrom(split, entry, type, count); !answer.empty()) return answer;

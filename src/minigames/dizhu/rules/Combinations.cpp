@@ -15,9 +15,6 @@ constexpr int kLongPlayBase = 80;
 constexpr int kBombBase = 100;
 constexpr int kRocketValue = 120;
 
-
-
-
 /// How many ranks occur exactly once, twice, three and four times.
 struct Groups {
     int singles = 0;
