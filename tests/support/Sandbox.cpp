@@ -25,6 +25,8 @@ Sandbox::Sandbox() {
 std::string Sandbox::addResource(std::string_view name, std::string_view bytes) const {
     const std::filesystem::path path = resourceFolder() + std::string(name);
     std::filesystem::create_directories(path.parent_path());
+    // Some file systems wait for the disk when a file is rewritten in place, which slows the mutation tests.
+    std::filesystem::remove(path);
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
