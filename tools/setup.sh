@@ -16,7 +16,7 @@ packages=(
     fonts-comic-neue fonts-quicksand fonts-dosis fonts-dejavu-core fonts-wqy-microhei
 )
 if [[ ${1:-} == --checks ]]; then
-    packages+=(clang-format clang-tidy xvfb xauth xdotool)
+    packages+=(clang-format clang-tidy xvfb xauth xdotool desktop-file-utils appstream)
 fi
 
 if ! command -v dpkg-query >/dev/null; then

@@ -58,7 +58,7 @@ engine::ContextAttributes GameApplication::contextAttributes() const {
 }
 
 bool GameApplication::launch() {
-    if (!view() && !openWindow("Vortle")) return false;
+    if (!view() && !openWindow("Vortle", "icon.png")) return false;
     Director::instance().setFrameInterval(kFrameInterval);
     Director::instance().setDesignSize(kDesignSize);
 

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/audio/Audio.h"
+#include "engine/io/Files.h"
 #include "engine/io/Store.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
@@ -27,9 +28,11 @@ void Application::setView(std::unique_ptr<View> view) {
     window_ = dynamic_cast<Window*>(view_.get());
 }
 
-bool Application::openWindow(const std::string& title) {
+bool Application::openWindow(const std::string& title, const std::string& iconFile) {
     setView(Window::open(title, contextAttributes()));
-    return window_ != nullptr;
+    if (!window_) return false;
+    if (auto icon = Image::decode(files::read(iconFile).value_or(""))) window_->setIcon(std::move(*icon));
+    return true;
 }
 
 bool Application::run() {

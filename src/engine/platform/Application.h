@@ -34,7 +34,7 @@ public:
 
 protected:
     /// Makes a window the view. False, with a line in the log, when there is no display.
-    [[nodiscard]] bool openWindow(const std::string& title);
+    [[nodiscard]] bool openWindow(const std::string& title, const std::string& iconFile);
 
 private:
     void playInWindow();

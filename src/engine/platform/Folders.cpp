@@ -27,7 +27,7 @@ fs::path homeFolder() {
 std::string findResourceFolder(const std::string& name) {
     std::error_code ignored;
     const fs::path prefix = fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
-    for (const fs::path& folder : {prefix / "assets", prefix / "share" / name}) {
+    for (const fs::path& folder : {prefix / "assets", prefix / "share" / name / "assets"}) {
         if (fs::directory_iterator(folder, ignored) != fs::directory_iterator()) return folder;
     }
     return {};

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// `assets` beside the running program's `bin` folder, or `share/<name>` there once it is installed. Empty
-/// when neither holds anything.
+/// `assets` beside the running program's `bin` folder, or `share/<name>/assets` there once it is installed.
+/// Empty when neither holds anything.
 std::string findResourceFolder(const std::string& name);
 
 /// The folder of this name in the user's XDG data directory.

@@ -68,6 +68,14 @@ std::unique_ptr<Window> Window::open(const std::string& title, const ContextAttr
     return view;
 }
 
+void Window::setIcon(Image icon) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 8 * Image::kBytesPerPixel,
+                                           icon.width * Image::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window(), surface);
+    SDL_FreeSurface(surface);
+}
+
 void Window::handleEvents(double longestWait) {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(longestWait * 1000))) == 0) return;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/io/Image.h"
 #include "engine/platform/View.h"
 
 union SDL_Event;
@@ -12,6 +13,9 @@ class Window final : public View {
 public:
     /// Null, with a line in the log, when there is no display. The window appears with its first frame.
     static std::unique_ptr<Window> open(const std::string& title, const ContextAttributes& attributes);
+
+    /// The picture that the desktop shows for the window.
+    void setIcon(Image icon);
 
     /// Sleeps until something happens or the time is up, then handles all that has happened.
     void handleEvents(double longestWait);

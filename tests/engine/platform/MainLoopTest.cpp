@@ -60,7 +60,7 @@ protected:
     bool launch() override {
         Director::instance().setDesignSize({100, 200});
         Director::instance().replaceScene(Scene::createWith<Listener>(deed_));
-        return openWindow("Test");
+        return openWindow("Test", "icon.png");
     }
 
     void enterBackground() override {
