@@ -16,8 +16,9 @@ constexpr const char* kStoreName = "settings.db";
 bool openGameFiles(const std::string& dataFolder, const std::string& extraResources) {
     const std::string packaged = engine::findResourceFolder(kFolderName);
     if (packaged.empty()) {
-        engine::log("Cannot find the game's resources in ../assets or ../share/%s/assets, seen from the program.",
-                    kFolderName);
+        engine::log(
+            "Cannot find the game's resources in ../assets or ../share/%s/assets, seen from the program.",
+            kFolderName);
         return false;
     }
     engine::files::setSearchPaths(extraResources.empty() ? std::vector{packaged}

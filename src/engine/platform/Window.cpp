@@ -69,9 +69,9 @@ std::unique_ptr<Window> Window::open(const std::string& title, const ContextAttr
 }
 
 void Window::setIcon(Image icon) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 8 * Image::kBytesPerPixel,
-                                           icon.width * Image::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.pixels.data(), icon.width, icon.height, 8 * Image::kBytesPerPixel,
+        icon.width * Image::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window(), surface);
     SDL_FreeSurface(surface);
 }
