@@ -2,6 +2,7 @@
 
 #include "modes/track/Clearing.h"
 #include "modes/track/Measures.h"
+#include "modes/track/Scenery.h"
 #include "modes/track/Track.h"
 #include "modes/track/TrackLayer.h"
 #include "services/assets/AudioManager.h"
@@ -57,6 +58,7 @@ bool GapCloser::pull(const Ball& ball) {
 
     const auto distance = [&] { return ball.pathIndex - chain[element - 1].pathIndex; };
     track_.pushBallFromPath(element, distance() >= kBallSpacing ? -kPullPerFrame : kBallSpacing - distance());
+    game_.scenery().sortBallDepths();
     attractIndex_ = element;
     if (distance() > kBallSpacing) return false;
 

@@ -34,10 +34,8 @@ constexpr float kWordRise = 35;
 constexpr int kRestPoints = 100;
 constexpr float kRestSeconds = 0.1F;
 
-Node* pointsLabel(int points, const char* font, Vec2 at) {
-    auto* label = BitmapLabel::create(engine::format("+%u", static_cast<unsigned>(points)), font);
-    label->setPosition(at);
-    return label;
+Node* pointsLabel(int points, const char* font) {
+    return BitmapLabel::create(engine::format("+%u", static_cast<unsigned>(points)), font);
 }
 
 engine::Action* pulse(float seconds, float factor) {
@@ -69,7 +67,8 @@ void PopUps::showScore(int points, Vec2 at) {
     const bool countsAtOnce = game_.rules().scoring.flyingPointsCountAtOnce;
     if (countsAtOnce) game_.addPoints(points);
 
-    Node* label = pointsLabel(points, AssetsHelper::FONT_DEFAULT, at);
+    Node* label = pointsLabel(points, AssetsHelper::FONT_DEFAULT);
+    placeOnScreen(*label, at, 1);
     game_.addChild(label, game_.rules().depths.flyingScore);
     newShowWord(label, countsAtOnce ? 0 : points);
 }
@@ -119,7 +118,8 @@ void PopUps::showLaserPraise(Node* word, Vec2 at) {
 
 void PopUps::showLaserScore(Node* word, int bonus, Vec2 at) {
     const engine::Size size = word->contentSize();
-    Node* label = pointsLabel(bonus, AssetsHelper::FONT_COMB, {size.width / 2, -size.height / 2});
+    Node* label = pointsLabel(bonus, AssetsHelper::FONT_COMB);
+    label->setPosition({size.width / 2, -size.height / 2});
     word->addChild(label, game_.rules().depths.laserScore);
     label->runAction(fadeOfPraise(*label));  // A child does not fade with its parent.
     showLaserPraise(word, at);
@@ -145,14 +145,14 @@ float PopUps::showRestScore(const Track& track) {
 }
 
 void PopUps::showScoreDelay(int points, Vec2 at, float delay) {
-    Node* label = pointsLabel(points, AssetsHelper::FONT_SCORE, at);
+    Node* label = pointsLabel(points, AssetsHelper::FONT_SCORE);
+    placeOnScreen(*label, at, kSwell);
     label->setVisible(false);
     game_.addChild(label, game_.rules().depths.restScore);
-    showWordDelay(label, points, delay);
+    showWordDelay(label, points, at, delay);
 }
 
-void PopUps::showWordDelay(Node* label, int points, float delay) {
-    const Vec2 at = label->position();
+void PopUps::showWordDelay(Node* label, int points, Vec2 at, float delay) {
     const auto spriteVisible = [this, at] {
         AudioManager::playBomb();
         game_.effects().burstForRestBonus(at);

@@ -41,7 +41,7 @@ private:
     void showWord(const BonusLabel& style, int count, int bonus, engine::Vec2 at);
     void raise(engine::Node* word, engine::Vec2 at, int z);
     void showScoreDelay(int points, engine::Vec2 at, float delay);
-    void showWordDelay(engine::Node* label, int points, float delay);
+    void showWordDelay(engine::Node* label, int points, engine::Vec2 at, float delay);
 
     TrackLayer& game_;
 };

@@ -17,7 +17,8 @@ public:
 
     /// A ball at this path index, on any track, cannot be hit.
     bool shelters(int pathIndex) const;
-    /// Puts the balls in the tunnel under its cover, and the others back on top.
+    /// Puts the balls in the tunnel under its cover, and the others back on top. Its timer is too slow
+    /// for a chain that rolls in, rolls out or is pulled, so those steps call it too.
     void sortBallDepths() const;
 
 private:

@@ -3,6 +3,7 @@
 #include "modes/track/BallAnimations.h"
 #include "modes/track/Dealer.h"
 #include "modes/track/Measures.h"
+#include "modes/track/Scenery.h"
 #include "modes/track/TrackLayer.h"
 #include "services/assets/AudioManager.h"
 
@@ -73,6 +74,7 @@ void Track::rollIn() {
     if (chain_.size() == kBallsThatStartTheRumble) AudioManager::playRolling();
     chain_.advanceAll(Layout::ROLL_IN_SPEED);
     if (chain_[0].pathIndex == kBallSpacing) admitRollInBall();
+    game_.scenery().sortBallDepths();
 }
 
 void Track::feed() {
@@ -103,6 +105,7 @@ void Track::startRollOut(bool hasArrived) {
 void Track::rollOut() {
     if (!chain_.empty()) {
         chain_.rollOut(rollOutSpeed_);
+        game_.scenery().sortBallDepths();
         return;
     }
     hasRolledOut_ = true;

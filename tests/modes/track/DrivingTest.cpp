@@ -141,6 +141,27 @@ TEST_F(Driving, ABallThatSlidesIntoATrackAlreadyRolledOutDoesNotHoldUpTheLoss) {
     EXPECT_TRUE(waitUntil([this] { return game_->isFailed(); }));
 }
 
+TEST_F(Driving, NoFastBallShowsOnTopOfTheTunnel) {
+    level_.addMapNPC({.name = "a_001.png", .position = {}, .npcUp = 300, .npcDown = 200});
+    open();
+    int exposed = 0;
+    const auto watchUntil = [&](auto isOver) {
+        ASSERT_TRUE(waitUntil([&] {
+            for (const Ball* ball : chain().balls())
+                exposed += ball->pathIndex >= 200 && ball->pathIndex <= 300 && ball->zOrder() != 19;
+            return isOver();
+        }));
+    };
+    watchUntil([this] { return !game_->getIsRollIn(); });
+    game_->pausePlay();
+    lay("ab              b");
+    track().gaps().addToBallAttracted(chain().head());
+    watchUntil([this] { return !track().gaps().isClosing(); });
+    game_->startRollOut(nullptr);
+    watchUntil([this] { return game_->isFailed(); });
+    EXPECT_EQ(exposed, 0);
+}
+
 TEST_F(Driving, NothingStartsADriverDuringAPause) {
     for (const GameModes mode : kModes) {
         level_.setCombGoal(99);
