@@ -3,8 +3,12 @@
 #include "core/statistics/AchivementScene.h"
 #include "front/MenuScene.h"
 #include "front/PreLoadingScene.h"
+#include "minigames/chess/SceneGame.h"
+#include "minigames/chess/SceneStart.h"
 #include "minigames/dizhu/SceneGame.h"
 #include "minigames/dizhu/SceneMenu.h"
+#include "minigames/plom/GameScene.h"
+#include "minigames/plom/MainMenu.h"
 #include "minigames/tdef/TdefSceneGame.h"
 #include "modes/arcade/ArcadeAchivementScene.h"
 #include "modes/arcade/ArcadeScene.h"
@@ -29,6 +33,8 @@ void selectMode() {
     GameConfig::setCurrentGameMode(mode);
 }
 
+constexpr engine::Size kBlocksSize{360, 448};
+constexpr engine::Size kChessSize{800, 480};
 constexpr engine::Size kCardTableSize{1920, 1080};
 
 constexpr SceneTable::Row kRows[] = {
@@ -55,6 +61,10 @@ constexpr SceneTable::Row kRows[] = {
      selectMode<GameModes::Challenge>},
     {SceneId::Help, "help", ChallengeHelpScene::scene},
 
+    {SceneId::Blocks, "blocks", plom::GameScene::createScene, kBlocksSize},
+    {SceneId::BlocksTitle, "blocks-title", plom::MainMenu::createScene, kBlocksSize},
+    {SceneId::Chess, "chess", chess::SceneStart::scene, kChessSize},
+    {SceneId::ChessBoard, "chess-board", [] { return chess::SceneGame::scene(true); }, kChessSize},
     {SceneId::TowerDefense, "tower-defense", tdef::TdefSceneGame::createScene,
      tdef::TdefSceneGame::kDesignSize},
     {SceneId::Cards, "cards", dizhu::SceneGame::createScene, kCardTableSize},
