@@ -9,7 +9,6 @@
 #include "modes/arcade/LevelUpPanel.h"
 #include "modes/arcade/LifeActions.h"
 #include "services/assets/AudioManager.h"
-#include "services/host/GamePlatform.h"
 #include "services/layout/Layout.h"
 #include "services/layout/LayoutUtils.h"
 #include "services/navigation/Navigation.h"
@@ -54,7 +53,7 @@ TrackLayer* ArcadeScene::makeGameLayer(const Level& level) {
 }
 
 void ArcadeScene::onLevelOpened() {
-    GamePlatform::sharedInstance()->showSpotAD();
+    showSpotAdCallback();
     AudioManager::stopMusic();
     AudioManager::playGameMusic();
     restartClock(session().getExpendTime());
@@ -158,6 +157,10 @@ void ArcadeScene::levelUp() {
 
 void ArcadeScene::showLevelCleared() {
     keepResult();
+    showLbScore();
+}
+
+void ArcadeScene::showLbScore() {
     board_->bridge().updateFrameScore(static_cast<int>(*finalScore_));
     levelUpPanel_->show(*finalScore_, timeBonus_, [this] { goToNextLevel(); });
 }

@@ -37,6 +37,8 @@ private:
     void levelFailedFinalCallback() override;
     void keepResult() override;
     void levelUp();
+    /// Shows the run's new total, on the frame and on the level-up panel.
+    void showLbScore();
     void loseLife();
     /// The lost heart has broken: the level starts again.
     void liveparticleCallback();

@@ -36,10 +36,10 @@ GameOverPanel::GameOverPanel(unsigned bestScore) : title_(addTitle("game_over.pn
 void GameOverPanel::showResult(unsigned finalScore, std::optional<int> medal) {
     countUp(finalScoreLabel_, static_cast<int>(finalScore));
     if (!medal) return;
-    Node* picture = addPicture(this, kMedalPictures[*medal], kMedalZ);
+    auto* picture = addPicture(this, kMedalPictures[*medal], kMedalZ);
     LayoutUtils::onCentreBottom(title_, picture, 0, 0);
     stamp(picture, kMedalStart, kMedalFlight, kMedalScale,
-          [this, picture] { showStarExploading(picture->position()); });
+          [this, picture] { showStarExploading(*picture); });
 }
 
 }  // namespace vortle

@@ -23,6 +23,7 @@ constexpr float kDriftHeight = 60;
 }  // namespace
 
 LevelUpPanel::LevelUpPanel(bool showsTitle) : Panel(nullptr) {
+    addPicture(this, "level_up_board.png", 0, Layout::centre());
     Node* title = addPicture(this, "level_up.png", 0, Layout::centre());
     title->setVisible(showsTitle);
 

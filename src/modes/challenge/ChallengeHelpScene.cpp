@@ -17,6 +17,9 @@ constexpr int kBackButtonDrop = 90;
 bool ChallengeHelpScene::init() {
     AssetsHelper::addImage(helppages::kSheet);
     startMenuScreen();
+    // Seen only while the pages slide.
+    AssetsHelper::addImage(AssetsHelper::GAME_DIALOG_PLIST);
+    addPicture(this, "black.png", 0, Layout::centre());
     addPages(helppages::kCount, Layout::WIDTH, Layout::PAGE_DOT_Y + kDotsLift);
     for (int page = 0; page < helppages::kCount; ++page) {
         addPicture(strip(), helppages::picture(page + 1), 0,

@@ -16,9 +16,14 @@ constexpr int kPictureGap = 5;
 
 }  // namespace
 
-BirdDisplayLayer* BirdDisplayLayer::makeHeading(const std::function<int(const char*)>& countOf) {
+BirdDisplayLayer::Tallies BirdDisplayLayer::countAllKinds(const std::function<int(const char*)>& countOf) {
     Tallies tallies;
     for (const BirdKind& kind : BirdConfig::kKinds) tallies[kind.name] = countOf(kind.name);
+    return tallies;
+}
+
+BirdDisplayLayer* BirdDisplayLayer::makeHeading(Node* screen, Tallies tallies) {
+    addPicture(screen, "tally_board.png", 0, Layout::centre());
     BirdDisplayLayer* heading = make(std::move(tallies));
     heading->buildUI(
         {.rows = 3, .columns = 3, .origin = {100, Layout::TOTAL_STAR_Y - kRowStep}, .columnStep = 190});

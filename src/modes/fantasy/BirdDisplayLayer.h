@@ -27,8 +27,10 @@ public:
     static BirdDisplayLayer* make(Tallies tallies) {
         return engine::make<BirdDisplayLayer>(std::move(tallies));
     }
-    /// All nine kinds, at the top of a select screen.
-    static BirdDisplayLayer* makeHeading(const std::function<int(const char* name)>& countOf);
+    /// A tally for each of the nine kinds.
+    static Tallies countAllKinds(const std::function<int(const char* name)>& countOf);
+    /// The grid at the top of a select screen. Its board goes onto the screen itself, as it does not slide.
+    static BirdDisplayLayer* makeHeading(Node* screen, Tallies tallies);
 
     /// Tallies beyond the grid are left out.
     void buildUI(const Grid& grid);

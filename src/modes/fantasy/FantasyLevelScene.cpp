@@ -1,7 +1,6 @@
 #include "modes/fantasy/FantasyLevelScene.h"
 
 #include "core/records/AchivementManager.h"
-#include "modes/fantasy/BirdDisplayLayer.h"
 #include "modes/fantasy/FantasyCampaign.h"
 #include "services/layout/Layout.h"
 
@@ -11,10 +10,13 @@ FantasyLevelScene::FantasyLevelScene() : LevelSelectScreen("FantasyLevelScene", 
 
 void FantasyLevelScene::addHeading() {
     addStarsOfSeason(Layout::TOTAL_STAR_Y);
-    const auto caughtInPack = [this](const char* name) {
+    contentLayer()->addChild(BirdDisplayLayer::makeHeading(this, getBirdMap()), 1);
+}
+
+BirdDisplayLayer::Tallies FantasyLevelScene::getBirdMap() const {
+    return BirdDisplayLayer::countAllKinds([this](const char* name) {
         return AchivementManager::sharedAchivementManager()->getSeasonBirdByName(season(), name);
-    };
-    contentLayer()->addChild(BirdDisplayLayer::makeHeading(caughtInPack), 1);
+    });
 }
 
 }  // namespace vortle

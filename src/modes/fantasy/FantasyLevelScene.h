@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
+#include "modes/fantasy/BirdDisplayLayer.h"
 #include "modes/screens/select/LevelSelectScreen.h"
 
 namespace vortle {
@@ -13,6 +14,7 @@ public:
 
 private:
     void addHeading() override;
+    BirdDisplayLayer::Tallies getBirdMap() const;
 };
 
 }  // namespace vortle

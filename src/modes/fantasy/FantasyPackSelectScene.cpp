@@ -27,10 +27,11 @@ constexpr SeasonSelectScreen::Look kLook{
 FantasyPackSelectScene::FantasyPackSelectScene()
     : SeasonSelectScreen("FantasyPackSelectScene", kFantasyCampaign, kLook) {}
 
-engine::Node* FantasyPackSelectScene::createTitleBar2() const {
-    auto* heading = BirdDisplayLayer::makeHeading([](const char* name) {
+engine::Node* FantasyPackSelectScene::createTitleBar2() {
+    const auto caught = BirdDisplayLayer::countAllKinds([](const char* name) {
         return AchivementManager::sharedAchivementManager()->getAllBirdByName(name);
     });
+    auto* heading = BirdDisplayLayer::makeHeading(this, caught);
     addStarsOfAllSeasons(heading, Layout::TOTAL_STAR_Y);
     return heading;
 }

@@ -13,7 +13,7 @@ public:
 
 private:
     void addHeading() override { contentLayer()->addChild(createTitleBar2(), 1); }
-    engine::Node* createTitleBar2() const;
+    engine::Node* createTitleBar2();
 };
 
 }  // namespace vortle

@@ -67,12 +67,10 @@ Record FantasyScene::createRecord() {
 }
 
 void FantasyScene::createBirdDisplay2Pause() {
-    BirdDisplayLayer::Tallies tallies;
-    for (const BirdKind& kind : BirdConfig::kKinds) {
-        const int count =
-            AchivementManager::sharedAchivementManager()->getBirdByName(kind.name, level().getId());
-        if (count > 0) tallies[kind.name] = count;
-    }
+    auto tallies = BirdDisplayLayer::countAllKinds([this](const char* name) {
+        return AchivementManager::sharedAchivementManager()->getBirdByName(name, level().getId());
+    });
+    std::erase_if(tallies, [](const auto& tally) { return tally.second <= 0; });
     addTally(pausePanel(), tallies, kPauseGrids);
 }
 

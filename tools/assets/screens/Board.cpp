@@ -16,6 +16,8 @@ using enum Thing;
 constexpr Box kBoardLayout = between(4, 1132, 604);
 constexpr Box kBoard = between(244, 904, 620);
 constexpr Box kSign = between(932, 1042, 540);
+/// It hangs from beyond the top of the screen.
+constexpr Box kTallySign = between(926, 1180, 620);
 constexpr Point kHeading = onScreen(320, 991);
 
 constexpr int kRecordRows = 10;
@@ -33,6 +35,26 @@ void drawCarving(Canvas& canvas) {
     }
 }
 
+void drawSign(Canvas& canvas, const Box& box, const Drawing& onFace) {
+    dropShadow(canvas, roundedRect(box, 30), 7);
+    drawPlank(canvas, box, 30);
+    const Path face = roundedRect(box.grown(-7), 24);
+    hollow(canvas, face, {0x8C5428, 0x6C3C18, 0x2C1004}, 4);
+    const auto clipped = canvas.clip(face);
+    Random random(2);
+    woodGrain(canvas, box, random, 0.3);
+    onFace(canvas);
+}
+
+/// A slot for each of the nine tallies.
+void drawTallySlots(Canvas& canvas) {
+    for (const double y : {1066.0, 1016.0, 966.0}) {
+        for (const double x : {128.0, 320.0, 512.0}) {
+            hollow(canvas, pill(Box::around(onScreen(x, y), 176, 44)), {0x5C3014, 0x48240C, 0x200C04}, 3);
+        }
+    }
+}
+
 void drawBoard(Canvas& canvas) {
     for (const double x : {110.0, 530.0}) rope(canvas, {onScreen(x, 950), onScreen(x, 880)}, 10);
     const Box inside = drawPanel(canvas, kBoard, 24);
@@ -43,16 +65,7 @@ void drawBoard(Canvas& canvas) {
             polyline(sample(400, [](double share) { return polar(420 * share, 34 * share); }));
         canvas.stroke(spiral.moved(inside.centre()), {0xE8B464, 0.7}, 30);
     }
-    dropShadow(canvas, roundedRect(kSign, 30), 7);
-    drawPlank(canvas, kSign, 30);
-    {
-        const Path face = roundedRect(kSign.grown(-7), 24);
-        hollow(canvas, face, {0x8C5428, 0x6C3C18, 0x2C1004}, 4);
-        const auto clipped = canvas.clip(face);
-        Random random(2);
-        woodGrain(canvas, kSign, random, 0.3);
-        drawCarving(canvas);
-    }
+    drawSign(canvas, kSign, drawCarving);
     drawProps(canvas, {{Bush, onScreen(44, 986), 34},
                        {Flower, onScreen(44, 988), 15},
                        {Bush, onScreen(596, 986), 34},
@@ -68,6 +81,16 @@ void drawBoard(Canvas& canvas) {
 void addBoard(Sheet& sheet) {
     sheet.draw("black.png", kScreen, kScreen, drawLagoonBackdrop);
     sheet.draw("game_dialog.png", kBoardLayout, between(210, 1050, 640), drawBoard);
+}
+
+void addTallyBoard(Sheet& sheet) {
+    sheet.draw("tally_board.png", kScreen, between(900, 1136, 640), [](Canvas& canvas) {
+        drawSign(canvas, kTallySign, drawTallySlots);
+        drawProps(canvas, {{Bush, onScreen(20, 1128), 38},
+                           {Flower, onScreen(28, 1118), 14},
+                           {Bush, onScreen(620, 1128), 38},
+                           {Flower, onScreen(612, 1118), 14}});
+    });
 }
 
 void addRecordsHeading(Sheet& sheet) {

@@ -13,7 +13,7 @@ using enum Thing;
 /// The game sets the labels and buttons against kPanelLayout; the frame stands a little outside it.
 constexpr Box kPanelLayout = between(288, 848, 540);
 constexpr Box kPanel = between(264, 866, 568);
-constexpr Box kTitleExtent = between(490, 930, 640);
+constexpr Box kTitleExtent = between(456, 930, 640);
 /// The Arcade's place badge comes to rest 40 px below a title's box, so a low box keeps it in the sea.
 constexpr Box kTitleLayout = between(754, 756, 480);
 constexpr Point kRibbon = onScreen(320, 872);
@@ -22,7 +22,7 @@ constexpr double kShoreline = onScreen(0, 640).y;
 constexpr Point kOffing = onScreen(320, 716);
 
 /// The score rows hang from the bottom of a star's socket, and the sockets stand 30 px apart.
-constexpr Box kSocketLayout = Box::around({}, 104, 40);
+constexpr Box kSocketLayout = Box::around({}, 104, 24);
 /// The same star also flies onto the board, where its box decides what hits it.
 constexpr Box kStarLayout = Box::around({}, 64, 64);
 constexpr Point kStarCentre(0, -68);
@@ -30,7 +30,9 @@ constexpr double kStarRadius = 61;
 constexpr Point kBadgePlace = onScreen(320, 823);
 constexpr Point kNewBestCentre(0, -108);
 /// Under the three score rows. The top one may be hidden, so it is dressed as a border of surf.
-constexpr Box kScorePlaque = between(496, 614, 480);
+constexpr Box kScorePlaque = between(505, 624, 480);
+/// Under the best and the final score of an Arcade run.
+constexpr Box kRunPlaque = between(474, 642, 290);
 
 /// A framed view of a beach: sea down to `shoreline`, sand below it.
 void drawBeachPanel(Canvas& canvas, const Box& box, double shoreline, const Drawing& onWater = {}) {
@@ -83,12 +85,17 @@ void drawConfetti(Canvas& canvas, const Box& box, int count) {
     }
 }
 
-void drawScorePlaque(Canvas& canvas) {
-    const Path plaque = roundedRect(kScorePlaque, 24);
+/// Ruled at this height of the game. Returns its outline.
+Path drawPlaque(Canvas& canvas, const Box& box, double ruleHeight) {
+    Path plaque = roundedRect(box, 24);
     solid(canvas, plaque, {0x2494D4, 0x10589C, kNavy}, {.shadow = 3, .highlight = 0.35});
-    canvas.stroke(line(onScreen(104, 537), onScreen(536, 537)), {kWhite, 0.3}, 1.5, {4, 6});
+    const double y = onScreen(0, ruleHeight).y;
+    canvas.stroke(line({box.x + 24, y}, {box.right() - 24, y}), {kWhite, 0.3}, 1.5, {4, 6});
+    return plaque;
+}
 
-    const auto clipped = canvas.clip(plaque);
+void drawScorePlaque(Canvas& canvas) {
+    const auto clipped = canvas.clip(drawPlaque(canvas, kScorePlaque, 545));
     for (const double depth : {38.0, 26.0, 14.0}) {
         const Points surf = sample(160, [depth](double share) {
             return Point(kScorePlaque.x + share * kScorePlaque.width,
@@ -132,7 +139,8 @@ void drawFailedTitle(Canvas& canvas) {
 
 void drawGameOverTitle(Canvas& canvas) {
     drawStorm(canvas);
-    drawMascot(canvas, onScreen(184, 706), 1.05, Mood::Asleep);
+    drawPlaque(canvas, kRunPlaque, 560);
+    drawMascot(canvas, onScreen(184, 718), 1.05, Mood::Asleep);
     drawProps(canvas, {{Boat, onScreen(456, 730), 56, -0.35}});
     drawRibbon(canvas, kRibbon, kRibbonWidth, "Game Over", kViolet);
 }
@@ -146,14 +154,13 @@ void drawAccolade(Canvas& canvas, std::string_view text) {
     for (const double side : {-1.0, 1.0}) drawGoldStar(canvas, {side * 110, 0}, 24, side * 0.25);
 }
 
-/// Its three lines of score hang below the title's box.
-void drawLevelUp(Canvas& canvas) {
+/// Its three lines of score hang below the title's box. The last level shows it without the title.
+void drawLevelUpBoard(Canvas& canvas) {
     sunburst(canvas, {0, -40}, 300, 18, {0xFFE8A0, 0.5});
     drawConfetti(canvas, {-280, -250, 560, 190}, 36);
     drawMascot(canvas, {0, -104}, 1.6, Mood::Joyful);
     drawPanel(canvas, between(328, 570, 440), 22);
     hollow(canvas, pill(between(410, 454, 250)), {0xF2D8A0, 0xE8C484, kSand.dark}, 2);
-    drawRibbon(canvas, {}, 400, "Level Up!", kGreen);
 }
 
 /// It opens over the cleared panel, which stays lit, so it covers that panel, ribbon and badge exactly.
@@ -182,7 +189,9 @@ void addLevelDialogs(Sheet& sheet) {
     sheet.draw("game_over.png", kTitleLayout, kTitleExtent, drawGameOverTitle);
     sheet.draw("new_highscore.png", Box::around({}, 280, 60), Box::around(kNewBestCentre, 300, 90),
                [](Canvas& canvas) { drawAccolade(canvas, "New best!"); });
-    sheet.draw("level_up.png", Box::around({}, 440, 120), {-300, -340, 600, 610}, drawLevelUp);
+    sheet.draw("level_up_board.png", kScreen, {-300, -340, 600, 610}, drawLevelUpBoard);
+    sheet.draw("level_up.png", Box::around({}, 440, 120), Box::around({}, 600, 200),
+               [](Canvas& canvas) { drawRibbon(canvas, {}, 400, "Level Up!", kGreen); });
     sheet.draw("rate_bg.png", kPanelLayout, between(228, 976, 640), drawRatePanel);
 
     const Box starExtent = Box::around(kStarCentre, 150, 150);

@@ -70,7 +70,16 @@ void addLevelTiles(Sheet& sheet) {
 }
 
 void addSeasonLock(Sheet& sheet) {
-    sheet.draw("season_lock.png", 180, 220, [](Canvas& canvas) {
+    // Tied across the card, so that it belongs at whatever height a mode hangs it.
+    sheet.draw("season_lock.png", 560, 220, [](Canvas& canvas) {
+        for (const double side : {-1.0, 1.0}) {
+            const Point peg(side * 251, -52);
+            rope(canvas, sample(24, [peg](double share) {
+                     return Point(peg.x * share, -22 + (peg.y + 22) * share * share);
+                 }), 13);
+            solid(canvas, circle(peg, 13), kGold, {.bevel = 3, .shadow = 2});
+            glint(canvas, peg - Point(4, 5), 4);
+        }
         const auto placed = canvas.at({0, 29}, 0, 1.15);
         drawPadlock(canvas, kGold, {kWhite, 0xA8B8D4, 0x445478});
         sparkle(canvas, {-28, -6}, 9);

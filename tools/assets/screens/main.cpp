@@ -70,6 +70,7 @@ void fillLevelCommon(Sheet& sheet) {
     addLevelTiles(sheet);
     addSeasonLock(sheet);
     addTallyStar(sheet);
+    addTallyBoard(sheet);
     addBirdIcons(sheet);
     addSunRays(sheet);
 }

@@ -93,6 +93,10 @@ void GameScene::onTouchEnded(const engine::Touch& touch) {
     if (status_ == Status::Playing) gameLayer_->tap(touch.location);
 }
 
+void GameScene::showSpotAdCallback() {
+    GamePlatform::sharedInstance()->showSpotAD();
+}
+
 void GameScene::holdPlay() {
     gameLayer_->pausePlay();
     status_ = Status::Paused;

@@ -84,6 +84,8 @@ protected:
     /// The seconds of the level's normal time that the clock has not used.
     int spareSeconds() const;
     void restartClock(int secondsPlayed = 0);
+    /// Shows an interstitial if one is due.
+    static void showSpotAdCallback();
     void holdPlay();
     void releasePlay();
 

@@ -122,7 +122,7 @@ void SeasonScene::levelClearedCallback() {
     if (std::ranges::count(panelStyle_.rateLevels, std::optional(level().getId())) > 0) {
         showRateMeLayer();
     } else {
-        GamePlatform::sharedInstance()->showSpotAD();
+        showSpotAdCallback();
     }
 }
 
@@ -144,7 +144,7 @@ void SeasonScene::showRateMeLayer() {
 }
 
 void SeasonScene::levelFailedFinalCallback() {
-    GamePlatform::sharedInstance()->showSpotAD();
+    showSpotAdCallback();
 }
 
 void SeasonScene::menuReplayCallback(MenuItem* /*sender*/) {

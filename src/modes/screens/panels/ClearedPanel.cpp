@@ -63,22 +63,22 @@ void ClearedPanel::showStars(std::map<int, bool> taken, bool isNewBest) {
 bool ClearedPanel::showStar(int from) {
     for (int number = from; number <= std::ssize(slots_); ++number) {
         if (!taken_[number]) continue;
-        Node* star = addPicture(this, "large_star.png", kStarZ, slots_[number - 1]->position());
-        stamp(star, -kStarFlight, kStarFlight, 1, [this, number] { onStarLanded(number); });
+        auto* star = addPicture(this, "large_star.png", kStarZ, slots_[number - 1]->position());
+        stamp(star, -kStarFlight, kStarFlight, 1, [this, number, star] { onStarLanded(number, *star); });
         return true;
     }
     return false;
 }
 
-void ClearedPanel::onStarLanded(int number) {
+void ClearedPanel::onStarLanded(int number, const engine::Sprite& star) {
     // A star that leaves an empty slot to its right lands quietly.
-    if (number == std::ssize(slots_) || taken_[number + 1])
-        showStarExploading(slots_[number - 1]->position());
-    if (!showStar(number + 1) && isNewBest_) showBadge();
+    if (number == std::ssize(slots_) || taken_[number + 1]) showStarExploading(star);
+    if (!showStar(number + 1)) countTotalScore();
 }
 
-void ClearedPanel::showBadge() {
-    stamp(badge_, -kBadgeFlight, kBadgeFlight, 1, [this] { showStarExploading(badge_->position()); });
+void ClearedPanel::countTotalScore() {
+    if (!isNewBest_) return;
+    stamp(badge_, -kBadgeFlight, kBadgeFlight, 1, [this] { showStarExploading(*badge_); });
 }
 
 }  // namespace vortle

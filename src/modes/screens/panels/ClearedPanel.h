@@ -26,11 +26,12 @@ public:
 private:
     /// False when no star from this number on was taken.
     bool showStar(int from);
-    void onStarLanded(int number);
-    void showBadge();
+    void onStarLanded(int number, const engine::Sprite& star);
+    /// Stamps the badge on, if the result is a new best.
+    void countTotalScore();
 
     std::array<Node*, 3> slots_{};
-    Node* badge_;
+    engine::Sprite* badge_;
     Node* historyWord_ = nullptr;
     engine::Label* historyNumber_ = nullptr;
     Node* lastWord_ = nullptr;

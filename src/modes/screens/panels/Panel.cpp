@@ -33,6 +33,12 @@ Vec2 waitingPlace() {
     return {0, -Layout::HALF_HEIGHT};
 }
 
+/// The stars and the badge are drawn well above the boxes that they are placed by.
+Vec2 drawnOffset(const engine::Sprite& picture) {
+    const engine::SpriteFrame* frame = picture.frame();
+    return frame ? frame->bounds().centre() - frame->size().centre() : Vec2();
+}
+
 }  // namespace
 
 Panel::Panel(const char* boardPicture) {
@@ -110,10 +116,10 @@ void Panel::stamp(Node* picture, Vec2 from, Vec2 travel, float finalScale, std::
     picture->runAction(act::sequence({act::moveBy(kStampSeconds, travel), act::call(std::move(then))}));
 }
 
-void Panel::showStarExploading(Vec2 position) {
+void Panel::showStarExploading(const engine::Sprite& picture) {
     auto* burst = engine::ParticleSystem::create("effects/star_exploding.plist");
     burst->setRemoveWhenDone(true);
-    burst->setPosition(position);
+    burst->setPosition(picture.position() + drawnOffset(picture));
     addChild(burst, 1);
 }
 

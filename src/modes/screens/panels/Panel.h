@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/MenuItem.h"
 
@@ -44,7 +45,8 @@ protected:
     /// Shows a hidden picture huge, `from` away from its place, and lets it shrink as it travels.
     void stamp(Node* picture, engine::Vec2 from, engine::Vec2 travel, float finalScale,
                std::function<void()> then);
-    void showStarExploading(engine::Vec2 position);
+    /// A burst of sparks from behind a picture of the panel.
+    void showStarExploading(const engine::Sprite& picture);
 
 private:
     Node* board_ = nullptr;
