@@ -38,8 +38,7 @@ void GameOverPanel::showResult(unsigned finalScore, std::optional<int> medal) {
     if (!medal) return;
     auto* picture = addPicture(this, kMedalPictures[*medal], kMedalZ);
     LayoutUtils::onCentreBottom(title_, picture, 0, 0);
-    stamp(picture, kMedalStart, kMedalFlight, kMedalScale,
-          [this, picture] { showStarExploading(*picture); });
+    stamp(picture, kMedalStart, kMedalFlight, kMedalScale, [this, picture] { showStarExploading(*picture); });
 }
 
 }  // namespace vortle

@@ -81,6 +81,18 @@ TEST_F(SelectTest, BackLeadsToTheScreenBefore) {
     }
 }
 
+TEST_F(SelectTest, AScreenStartedByNameStoresItsMode) {
+    for (const auto& [scene, mode] : {std::pair{"fantasy-packs", GameModes::Fantasy},
+                                      {"challenge-worlds", GameModes::Challenge},
+                                      {"puzzle-worlds", GameModes::Puzzle},
+                                      {"fantasy-levels", GameModes::Fantasy},
+                                      {"challenge-levels", GameModes::Challenge},
+                                      {"puzzle-levels", GameModes::Puzzle}}) {
+        start(scene);
+        EXPECT_EQ(GameConfig::getCurrentGameMode(), mode) << scene;
+    }
+}
+
 TEST_F(SelectTest, OnlyTheFirstRequestToLeaveCounts) {
     start("puzzle-levels");
     press("back_normal.png");

@@ -74,9 +74,12 @@ void addSeasonLock(Sheet& sheet) {
     sheet.draw("season_lock.png", 560, 220, [](Canvas& canvas) {
         for (const double side : {-1.0, 1.0}) {
             const Point peg(side * 251, -52);
-            rope(canvas, sample(24, [peg](double share) {
-                     return Point(peg.x * share, -22 + (peg.y + 22) * share * share);
-                 }), 13);
+            rope(canvas,
+                 sample(24,
+                        [peg](double share) {
+                            return Point(peg.x * share, -22 + (peg.y + 22) * share * share);
+                        }),
+                 13);
             solid(canvas, circle(peg, 13), kGold, {.bevel = 3, .shadow = 2});
             glint(canvas, peg - Point(4, 5), 4);
         }
