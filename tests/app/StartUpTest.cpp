@@ -4,6 +4,8 @@
 #include "app/GameApplication.h"
 #include "engine/io/Files.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/ui/Menu.h"
+#include "front/MenuTag.h"
 #include "services/assets/ImageCopies.h"
 #include "support/game/GameTest.h"
 
@@ -69,6 +71,23 @@ TEST_F(StartUpTest, AnImageThatCannotBeConvertedIsDrawnFromThePackage) {
     EXPECT_EQ(conversionsOfAStart(), kImageCount - 1);
     EXPECT_EQ(log_.count("Can't convert images/menu_bg.webp"), 1);
     EXPECT_TRUE(shows("menu_bg.png"));
+}
+
+TEST_F(StartUpTest, TheHiddenMenuEntriesOpenTheBonusGames) {
+    const std::pair<MenuTag, const char*> cases[] = {
+        {MenuTag::Chess, "chess"}, {MenuTag::Cards, "cards"}, {MenuTag::Blocks, "blocks"}};
+    for (const auto& [tag, game] : cases) {
+        SCOPED_TRACE(game);
+        start(game);
+        const std::string name = sceneName();
+        const engine::Size size = driver().scene().contentSize();
+
+        start("menu");
+        dynamic_cast<engine::MenuItem&>(*findNode<engine::Menu>()->childByTag(static_cast<int>(tag)))
+            .activate();
+        ASSERT_TRUE(waitForScene(name, 1));
+        EXPECT_EQ(driver().scene().contentSize(), size);
+    }
 }
 
 class EveryScene : public support::GameTest, public testing::WithParamInterface<std::string> {};

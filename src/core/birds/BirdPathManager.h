@@ -21,7 +21,7 @@ public:
     const std::map<std::string, Path>& getBirdPath() const { return birdPaths_; }
 
     /// The first path of a name stays.
-    void addBirdPath(const std::string& name, Path path) { birdPaths_.try_emplace(name, std::move(path)); }
+    void addBirdPath(const std::string& name, Path path) { birdPaths_.insert({name, std::move(path)}); }
     /// No bird may be flying on a path that is removed.
     void removeBirdPath(const std::string& name) { birdPaths_.erase(name); }
     /// Keeps every path: the next level needs them again.

@@ -4,7 +4,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <ranges>
 
 #include <json/value.h>
 
@@ -60,14 +59,13 @@ const Record* recordOf(const Records& records, int id) {
     return found == records.end() ? nullptr : &found->second;
 }
 
-auto ofSeason(const Records& records, int season) {
+Records ofSeason(const Records& records, int season) {
     const int base = Season::getBaseNumber(season);
-    return std::ranges::subrange(records.upper_bound(base),
-                                 records.upper_bound(base + levelids::kLevelsPerSeason));
+    return {records.upper_bound(base), records.upper_bound(base + levelids::kLevelsPerSeason)};
 }
 
 /// Unsigned, so that whatever a damaged text holds wraps around instead of overflowing.
-unsigned sum(const auto& records, const auto& field) {
+unsigned sum(const Records& records, const auto& field) {
     unsigned total = 0;
     for (const auto& [id, record] : records) total += static_cast<unsigned>(std::invoke(field, record));
     return total;

@@ -19,9 +19,9 @@ bool OrientedBoundingBox::IsOverlapsTo(const OrientedBoundingBox& other) const {
     // Along an edge, this box reaches from 0 to the edge's squared length. An edge of no length
     // projects everything onto 0, and so separates nothing.
     const auto separates = [&](Vec2 edge) {
-        const auto along = [&](Vec2 corner) { return (corner - corner_[0]).dot(edge); };
-        const auto [nearest, farthest] = std::ranges::minmax(other.corner_, {}, along);
-        return along(farthest) < 0 || along(nearest) > edge.lengthSquared();
+        const auto along = [&](int corner) { return (other.corner_[corner] - corner_[0]).dot(edge); };
+        const auto [nearest, farthest] = std::minmax({along(0), along(1), along(2), along(3)});
+        return farthest < 0 || nearest > edge.lengthSquared();
     };
     return !separates(corner_[1] - corner_[0]) && !separates(corner_[3] - corner_[0]);
 }
