@@ -1,7 +1,6 @@
 #include "minigames/plom/GameScene.h"
 
 #include <algorithm>
-#include <ranges>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -157,7 +156,8 @@ int GameScene::calClearNum() {
 
 void GameScene::blockClear() {
     // From the top, so that the rows still to go keep their numbers.
-    for (const int row : fullRows_ | std::views::reverse) {
+    for (; !fullRows_.empty(); fullRows_.pop_back()) {
+        const int row = fullRows_.back();
         map_.removeRow(row);
         for (Block* block : landedBlocks_) {
             const Cell cell = block->cell();
@@ -166,7 +166,6 @@ void GameScene::blockClear() {
         }
         std::erase_if(landedBlocks_, [](const Block* block) { return !block->parent(); });
     }
-    fullRows_.clear();
 }
 
 void GameScene::addScore(int rows) {
