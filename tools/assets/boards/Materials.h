@@ -2,7 +2,7 @@
 // and each board is cut and stamped from it.
 #pragma once
 
-#include "assets/boards/Season.h"
+#include "assets/props/Season.h"
 
 namespace assets {
 

@@ -1,4 +1,4 @@
-#include "assets/boards/Season.h"
+#include "assets/props/Season.h"
 
 #include "assets/props/Flotsam.h"
 #include "assets/props/IceLife.h"
