@@ -69,6 +69,10 @@ std::string encodeWebp(const Picture& picture, int quality) {
     config.quality = config.lossless ? 10.0F : static_cast<float>(quality);  // Lossless: the effort.
     config.method = config.lossless ? 1 : 2;
     config.exact = 1;
+    if (quality <= kThrifty) {
+        config.method = 5;
+        config.alpha_quality = 72;  // 32 levels.
+    }
 
     std::string bytes;
     source.use_argb = 1;

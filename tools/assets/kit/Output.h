@@ -9,6 +9,8 @@
 namespace assets {
 
 inline constexpr int kLossless = 100;
+/// At this quality and below, a WebP also gets fewer levels of opacity and a slower, tighter packing.
+inline constexpr int kThrifty = 70;
 
 /// The extension picks the format: .png, .webp or .jpg. A `quality` below kLossless makes a WebP
 /// lossy, which suits backgrounds.

@@ -105,8 +105,8 @@ void makeAmmo() {
         if (numberIn(row[3]) != 0) {
             saveFlipbook({row[6].asString(), numberIn(row[4]), width, height}, drawing);
         } else {
-            savePicture(row[2].asString(),
-                        renderCentered(width, height, [draw = drawing](Canvas& canvas) { draw(canvas, 0); }));
+            saveSprite(row[2].asString(), width, height,
+                       [draw = drawing](Canvas& canvas) { draw(canvas, 0); });
         }
     }
 }

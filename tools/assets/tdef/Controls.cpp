@@ -7,36 +7,31 @@
 namespace assets::tdef {
 namespace {
 
-/// The game centres a counter's number 15 px above the picture's bottom edge and `textX` from its left one.
-Picture counter(int width, double textX, double slotWidth, const Drawing& emblem) {
-    constexpr int kHeight = 46;
-    return render(width, kHeight, [&](Canvas& canvas) {
-        const Box slot(textX - slotWidth / 2 - 20, kHeight - 30, slotWidth + 20, 29);
-        drawSlot(canvas, slot, 14);
-        const auto placed = canvas.at({slot.x, 25});
-        emblem(canvas);
-    });
-}
-
+/// The game places a counter by its centre and its number from its left edge, hence these widths. The
+/// board behind the two is part of the map.
 void makeCounters() {
-    savePicture("UI/money.png", counter(284, 160, 88, [](Canvas& canvas) { drawCoin(canvas, {}, 19); }));
-    savePicture("UI/core.png", counter(316, 140, 54, [](Canvas& canvas) { drawEgg(canvas, {0, -1}, 14.5); }));
+    saveSprite("UI/money.png", 284, 38, [](Canvas& canvas) { drawCoin(canvas, {-44, 0}, 17); });
+    saveSprite("UI/core.png", 316, 38, [](Canvas& canvas) { drawEgg(canvas, {-64, 0}, 13); });
 }
 
 void makePauseButton() {
     constexpr int kSize = 84;
-    savePicture("UI/pause.png", roundButton(kSize, palette::kOrange, Path()));
+    saveSprite("UI/pause.png", kSize, kSize, [](Canvas& canvas) {
+        const auto lifted = canvas.at({0, -2});
+        drawRoundButton(canvas, 34, palette::kOrange, Path());
+    });
     for (const auto& [file, icon] :
          {std::pair("UI/pause1.png", Icon::Pause), {"UI/continue.png", Icon::Play}}) {
-        savePicture(file, renderCentered(48, 48, [sign = iconPath(icon)](Canvas& canvas) {
-                        const auto onFace = canvas.at({0, -4.5}, 0, 0.86);
-                        drawSign(canvas, sign, palette::kOrange.dark);
-                    }));
+        saveSprite(file, 48, 48, [sign = iconPath(icon)](Canvas& canvas) {
+            const auto onFace = canvas.at({0, -4.5}, 0, 0.86);
+            drawSign(canvas, sign, palette::kOrange.dark);
+        });
     }
 }
 
 /// The game's buttons stand at x 190 of the 400, so the panel is drawn round that line.
 void drawExitPanel(Canvas& canvas) {
+    const auto fromCorner = canvas.at({-200, -150});
     const Box parchment = drawPanel(canvas, Box::around({190, 152}, 340, 266), 17);
     {
         const auto clipped = canvas.clip(roundedRect(parchment, 18));
@@ -50,11 +45,18 @@ void drawExitPanel(Canvas& canvas) {
     drawShell(canvas, {344, 36}, 15, 0.7, 0xC4A8FF);
 }
 
+void makeButton(const std::string& name, const Tones& tones, std::string_view label) {
+    saveSprite("UI/button_" + name + ".png", 250, 74, [&](Canvas& canvas) {
+        const auto lifted = canvas.at({0, -2});
+        drawPillButton(canvas, 234, 60, tones, label);
+    });
+}
+
 void makeExitPanel() {
-    savePicture("UI/panel_endgame.png", render(400, 300, drawExitPanel));
-    savePicture("UI/button_restart.png", pillButton(236, 74, palette::kOrange, "Restart"));
-    savePicture("UI/button_back.png", pillButton(236, 74, palette::kBlue, "Back"));
-    savePicture("UI/button_next.png", pillButton(236, 74, palette::kGreen, "Next"));
+    saveSprite("UI/panel_endgame.png", 400, 300, drawExitPanel);
+    makeButton("restart", palette::kOrange, "Restart");
+    makeButton("back", palette::kBlue, "First level");
+    makeButton("next", palette::kGreen, "Next level");
 }
 
 void drawTowerPanel(Canvas& canvas, double phase) {
@@ -68,8 +70,8 @@ void drawTowerPanel(Canvas& canvas, double phase) {
 }
 
 /// A button of the tower panel, whose buttons stand 50 px apart: a tile over a sum of money.
-Picture tile(const Tones& tones, const std::string& sum, const Drawing& emblem) {
-    return renderCentered(50, 72, [&](Canvas& canvas) {
+void makeTile(const std::string& file, const Tones& tones, const std::string& sum, const Drawing& emblem) {
+    saveSprite(file, 50, 72, [&](Canvas& canvas) {
         const Path face = roundedRect({-22.5, -34, 45, 63}, 8);
         solid(canvas, face, {lighter(tones.light, 0.65), tones.light, tones.dark}, {.bevel = 2});
         {
@@ -90,19 +92,18 @@ void makeTowerIcons() {
     const Json::Value table = readJson("Info/tower.json");
     for (int type = 0; type < std::ssize(kTowers); ++type) {
         const std::string cost = table[kTowers[type].key][1].asString();
-        savePicture(numbered("UI/icon_tower", type),
-                    tile(kFamilyTones[type / 3], cost, [type](Canvas& canvas) {
-                        const auto small = canvas.at({0, 7}, 0, 0.55);
-                        kTowers[type].draw(canvas, 0);
-                    }));
+        makeTile(numbered("UI/icon_tower", type), kFamilyTones[type / 3], cost, [type](Canvas& canvas) {
+            const auto small = canvas.at({0, 7}, 0, 0.55);
+            kTowers[type].draw(canvas, 0);
+        });
     }
 
-    const Picture sell = tile(palette::kPink, "+50", [](Canvas& canvas) {
-        for (const Point coin : {Point(-8, -18), Point(8, -18), Point(0, -22)}) drawCoin(canvas, coin, 9);
-        drawText(canvas, "Sell", {0, 0}, labelStyle(19, palette::kPink.dark));
-    });
-    savePicture("UI/icon_destroy.png", sell);
-    savePicture("TestUI/icon_tower.png", sell);
+    for (const char* file : {"UI/icon_destroy.png", "TestUI/icon_tower.png"}) {
+        makeTile(file, palette::kPink, "+50", [](Canvas& canvas) {
+            for (const Point coin : {Point(-8, -18), Point(8, -18), Point(0, -22)}) drawCoin(canvas, coin, 9);
+            drawText(canvas, "Sell", {0, 0}, labelStyle(19, palette::kPink.dark));
+        });
+    }
 }
 
 }  // namespace

@@ -5,13 +5,26 @@
 #include <json/reader.h>
 
 namespace assets::tdef {
+namespace {
+
+constexpr int kDensity = 2;
+constexpr int kQuality = 60;
+
+}  // namespace
+
+void saveSprite(const std::string& name, int width, int height, const Drawing& drawing) {
+    const auto centred = [&](Canvas& canvas) {
+        const auto placed = canvas.at({width / 2.0, height / 2.0});
+        drawing(canvas);
+    };
+    saveDensePicture(name, renderDense(width, height, kDensity, centred, 1), kDensity, kQuality);
+}
 
 void saveFlipbook(const Flipbook& flipbook, Animated drawing) {
     for (int frame = 0; frame < flipbook.frames; ++frame) {
         const double phase = static_cast<double>(frame) / flipbook.frames;
-        savePicture(
-            numbered(flipbook.prefix, frame),
-            renderCentered(flipbook.width, flipbook.height, [&](Canvas& canvas) { drawing(canvas, phase); }));
+        saveSprite(numbered(flipbook.prefix, frame), flipbook.width, flipbook.height,
+                   [&](Canvas& canvas) { drawing(canvas, phase); });
     }
 }
 

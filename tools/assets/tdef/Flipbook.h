@@ -17,6 +17,8 @@ struct Flipbook {
     int height;
 };
 
+/// Draws round the origin, finely enough for an enlarged window.
+void saveSprite(const std::string& name, int width, int height, const Drawing& drawing);
 /// Writes "<prefix>0.png", "<prefix>1.png" and so on.
 void saveFlipbook(const Flipbook& flipbook, Animated drawing);
 

@@ -9,11 +9,12 @@
 namespace assets::tdef {
 namespace {
 
-constexpr int kGroundQuality = 90;
+constexpr int kGroundQuality = 70;
 
 /// The board on which the game's two counters stand, the level's sign, and the place of the pause button.
-constexpr Box kCounterBoard{22, 28, 286, 66};
-constexpr Box kNameBoard = Box::around({640, 42}, 330, 50);
+constexpr Box kCounterBoard{22, 31, 286, 62};
+constexpr Box kCounterSlots[] = {{44, 45, 126, 37}, {204, 45, 90, 37}};
+constexpr Box kNameBoard = Box::around({640, 44}, 330, 50);
 constexpr Box kPauseButton = Box::around({1220, 60}, 84, 84);
 
 void drawNest(Canvas& canvas, Point centre, Random& random) {
@@ -43,17 +44,20 @@ void drawHangingBoard(Canvas& canvas, const Box& board) {
 }
 
 void drawGround(Canvas& canvas, const MapPlan& plan) {
-    const Theme& theme = *plan.theme;
+    const Theme& theme = plan.season.theme;
     Random random(plan.level + 1);
     drawSea(canvas, MapPlan::kScreen, plan.coasts, theme, random);
     for (const Points& coast : plan.coasts) drawIsland(canvas, coast, theme, random);
-    for (const Points& lawn : plan.lawns) drawGrass(canvas, lawn, theme, random);
+    Theme turf = theme;
+    turf.foliage = plan.season.lawn;
+    for (const Points& lawn : plan.lawns) drawGrass(canvas, lawn, turf, random);
     drawRoads(canvas, plan, random);
     drawScenery(canvas, plan, {kCounterBoard, kNameBoard, kPauseButton}, random);
     drawNest(canvas, plan.nest(), random);
     vignette(canvas, MapPlan::kScreen, {darker(theme.deep, 0.5), 0.4});
 
     drawHangingBoard(canvas, kCounterBoard);
+    for (const Box& slot : kCounterSlots) drawSlot(canvas, slot, 18);
     drawHangingBoard(canvas, kNameBoard);
     TextStyle style = labelStyle(28, palette::kWood.dark);
     style.maxWidth = kNameBoard.width - 30;

@@ -32,12 +32,12 @@ bool anyEncloses(const std::vector<Points>& outlines, Point point) {
 }  // namespace
 
 MapPlan MapPlan::read(int level) {
-    const std::map<std::string, const Theme*> themes{
-        {"beach", &kBeach}, {"jungle", &kJungle}, {"moonlit", &kMoonlit}, {"ice", &kIceFloe}};
+    const std::map<std::string, int> seasonNumbers{{"beach", 0}, {"jungle", 1}, {"moonlit", 2}, {"ice", 3}};
     const Json::Value root = readJson("maps/map" + std::to_string(level) + ".json");
 
-    MapPlan plan{
-        .level = level, .name = root["name"].asString(), .theme = themes.at(root["theme"].asString())};
+    MapPlan plan{.level = level,
+                 .name = root["name"].asString(),
+                 .season = seasons()[seasonNumbers.at(root["theme"].asString())]};
     for (const char* group : {"towerbase", "fungus", "airship", "path", "path1"}) {
         if (root.isMember(group)) plan.groups[group] = pointsOf(root[group]);
     }

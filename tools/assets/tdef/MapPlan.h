@@ -5,6 +5,7 @@
 #include <map>
 
 #include "assets/props/Props.h"
+#include "assets/props/Season.h"
 
 namespace assets::tdef {
 
@@ -16,7 +17,7 @@ struct MapPlan {
 
     int level = 0;
     std::string name;
-    const Theme* theme = &kBeach;
+    Season season;
     /// The tiled map's object groups, by name.
     std::map<std::string, Points> groups;
     std::vector<Points> roads;

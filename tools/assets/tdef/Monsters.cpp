@@ -207,12 +207,12 @@ void drawRatCaptain(Canvas& canvas, double phase) {
 
 /// The game stretches both to the monster's hit points, and lays the frame over the bar.
 void makeHealthBar() {
-    savePicture("Monster/hp_bar.png", render(80, 6, [](Canvas& canvas) {
-                    canvas.paint(vertical(0, 6, {0xE4FF9C, palette::kGreen.light, palette::kGreen.base}));
+    savePicture("Monster/hp_bar.png", render(80, 8, [](Canvas& canvas) {
+                    canvas.paint(vertical(0, 8, {0xF0FFB4, 0x8CF03C, palette::kGreen.base}));
                 }));
-    savePicture("Monster/hp_frame.png", render(82, 9, [](Canvas& canvas) {
-                    const Path frame = roundedRect({0.8, 0.8, 80.4, 7.4}, 2.5);
-                    canvas.fill(frame, {palette::kShadow, 0.16});
+    savePicture("Monster/hp_frame.png", render(82, 10, [](Canvas& canvas) {
+                    const Path frame = roundedRect({0.8, 0.8, 80.4, 8.4}, 2);
+                    canvas.fill(frame, {kWhite, 0.22});
                     canvas.stroke(frame, palette::kShadow, 1.6);
                 }));
 }

@@ -6,11 +6,14 @@ namespace {
 constexpr double kPlankPitch = 13;
 /// How far a boardwalk reaches onto the land.
 constexpr double kAbutment = 30;
+/// How far from a corner the road begins to bend.
+constexpr double kEasing = 30;
 
 /// The walked line with its corners eased by a few pixels.
 Path eased(const Points& corners) {
-    constexpr double kEasing = 20;
-    const auto toward = [](Point from, Point to) { return from + polar(kEasing, (to - from).angle()); };
+    const auto toward = [](Point from, Point to) {
+        return from + polar(std::min(kEasing, (to - from).length() / 2), (to - from).angle());
+    };
     Path road = Path().moveTo(corners.front());
     for (std::size_t index = 1; index + 1 < corners.size(); ++index) {
         const Point corner = corners[index];
@@ -31,7 +34,7 @@ Points ownSteps(const MapPlan& plan, std::size_t road, double step) {
 }
 
 void drawRoadBed(Canvas& canvas, const MapPlan& plan, Random& random) {
-    const Theme& theme = *plan.theme;
+    const Theme& theme = plan.season.theme;
     Path roads;
     for (const Points& road : plan.roads) roads += eased(road);
     Path land;
@@ -59,18 +62,21 @@ void drawRoadMarks(Canvas& canvas, const MapPlan& plan, std::size_t road, Random
         if (plan.inland(steps[index]) < kAbutment + 15) continue;
         const auto placed = canvas.at(steps[index], (steps[index + 1] - steps[index]).angle());
         const Path chevron("M-5 -10 L5 0 L-5 10");
-        canvas.stroke(chevron.moved({-1.5, 0}), {plan.theme->channelShade, 0.22}, 4);
-        canvas.stroke(chevron, {plan.theme->lip, 0.5}, 3.5);
+        canvas.stroke(chevron.moved({-1.5, 0}), {plan.season.theme.channelShade, 0.22}, 4);
+        canvas.stroke(chevron, {plan.season.theme.lip, 0.5}, 3.5);
 
         const Point verge(random.spread(20), (random.chance(0.5) ? 1 : -1) * (kRoadWidth / 2 - 3));
         for (const double radius : {4.5, 3.0})
-            drawRock(canvas, verge + Point(radius * 5, 0), radius, *plan.theme, random);
+            drawRock(canvas, verge + Point(radius * 5, 0), radius, plan.season.theme, random);
     }
 }
 
 void drawBoardwalk(Canvas& canvas, const Points& steps, Random& random) {
     constexpr double kHalfWidth = kRoadWidth / 2 + 5;
-    canvas.softStroke(polyline(steps), {palette::kShadow, 0.45}, kRoadWidth + 4, {4, {3, 9}});
+    Points deck = offset(steps, kHalfWidth);
+    std::ranges::reverse_copy(offset(steps, -kHalfWidth), std::back_inserter(deck));
+    canvas.softFill(polygon(deck), {palette::kShadow, 0.5}, {4, {2, 9}});
+    canvas.fill(polygon(deck), palette::kWood.dark);
     for (std::size_t index = 0; index < steps.size(); ++index) {
         const auto placed = canvas.at(steps[index], headingAt(steps, index) + kPi / 2 + random.spread(0.03));
         const Color wood = mix(0xDCA868, 0xB87C40, random.unit());

@@ -6,13 +6,13 @@
 namespace assets::tdef {
 namespace {
 
-Picture banner(std::string_view title, const Tones& tones) {
-    return renderCentered(560, 170, [&](Canvas& canvas) { drawRibbon(canvas, {0, -18}, 400, title, tones); });
+void makeBanner(const std::string& file, std::string_view title, const Tones& tones) {
+    saveSprite(file, 560, 170, [&](Canvas& canvas) { drawRibbon(canvas, {0, -18}, 400, title, tones); });
 }
 
 /// The turtle looks over the banner.
-Picture verdict(std::string_view title, const Tones& tones, Mood mood, Color rays) {
-    return renderCentered(560, 380, [&](Canvas& canvas) {
+void makeVerdict(const std::string& file, std::string_view title, const Tones& tones, Mood mood, Color rays) {
+    saveSprite(file, 560, 380, [&](Canvas& canvas) {
         sunburst(canvas, {}, 188, 14, rays);
         drawMascot(canvas, {0, -52}, 1.35, mood);
         drawRibbon(canvas, {0, 52}, 400, title, tones);
@@ -31,12 +31,11 @@ void drawNoMoney(Canvas& canvas) {
 }  // namespace
 
 void makeTips() {
-    savePicture("Tip/tip0.png", banner("Here they come!", palette::kOrange));
-    savePicture("Tip/tip1.png", banner("Final wave!", palette::kRed));
-    savePicture("Tip/tip2.png", verdict("Victory!", palette::kPink, Mood::Joyful, {0xFFF8C0, 0.95}));
-    savePicture("Tip/tip3.png", renderCentered(452, 88, drawNoMoney));
-    savePicture("Tip/tip4.png",
-                verdict("The nest is lost", palette::kViolet, Mood::Sad, {palette::kShadow, 0.5}));
+    makeBanner("Tip/tip0.png", "Here they come!", palette::kOrange);
+    makeBanner("Tip/tip1.png", "Final wave!", palette::kRed);
+    makeVerdict("Tip/tip2.png", "Victory!", palette::kPink, Mood::Joyful, {0xFFF8C0, 0.95});
+    saveSprite("Tip/tip3.png", 452, 88, drawNoMoney);
+    makeVerdict("Tip/tip4.png", "The nest is lost", palette::kViolet, Mood::Sad, {palette::kShadow, 0.5});
 }
 
 }  // namespace assets::tdef
