@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -144,6 +145,8 @@ void savePicture(const std::string& name, const Picture& picture, int quality) {
 }
 
 void saveDensePicture(const std::string& name, const Picture& picture, int density, int quality) {
+    // A plain picture of this name, left by an earlier build, would hide the dense one.
+    std::filesystem::remove(outputFile(name));
     savePicture(denseName(name, density), picture, quality);
 }
 

@@ -20,7 +20,7 @@ void saveSprite(const std::string& name, int width, int height, const Drawing& d
     saveDensePicture(name, renderDense(width, height, kDensity, centred, 1), kDensity, kQuality);
 }
 
-void saveFlipbook(const Flipbook& flipbook, Animated drawing) {
+void saveFlipbook(const Flipbook& flipbook, const std::function<void(Canvas&, double phase)>& drawing) {
     for (int frame = 0; frame < flipbook.frames; ++frame) {
         const double phase = static_cast<double>(frame) / flipbook.frames;
         saveSprite(numbered(flipbook.prefix, frame), flipbook.width, flipbook.height,

@@ -20,7 +20,7 @@ struct Flipbook {
 /// Draws round the origin, finely enough for an enlarged window.
 void saveSprite(const std::string& name, int width, int height, const Drawing& drawing);
 /// Writes "<prefix>0.png", "<prefix>1.png" and so on.
-void saveFlipbook(const Flipbook& flipbook, Animated drawing);
+void saveFlipbook(const Flipbook& flipbook, const std::function<void(Canvas&, double phase)>& drawing);
 
 /// From -1 to 1 and back, once in a loop. `lag` is in loops.
 inline double swing(double phase, double lag = 0) {

@@ -220,6 +220,8 @@ void makeHealthBar() {
 }  // namespace
 
 void makeMonsters() {
+    // The frame is what shots hit. A body that filled it would hide the next monster in the file.
+    constexpr double kShareOfFrame = 0.86;
     constexpr std::pair<const char*, Animated> kMonsters[] = {
         {"big_eye", drawJelly},       {"small_eye", drawUrchin},     {"many_legs", drawOctopus},
         {"few_legs", drawHermitCrab}, {"big_mouse", drawRatCaptain}, {"small_mouse", drawDeckMouse},
@@ -227,7 +229,11 @@ void makeMonsters() {
     const Json::Value table = readJson("Info/monster_file.json");
     for (const auto& [key, drawing] : kMonsters) {
         const Json::Value& row = table[key];
-        saveFlipbook({row[8].asString(), numberIn(row[3]), numberIn(row[1]), numberIn(row[2])}, drawing);
+        saveFlipbook({row[8].asString(), numberIn(row[3]), numberIn(row[1]), numberIn(row[2])},
+                     [draw = drawing](Canvas& canvas, double phase) {
+                         const auto slimmed = canvas.at({}, 0, kShareOfFrame);
+                         draw(canvas, phase);
+                     });
     }
     makeHealthBar();
 }
