@@ -3,12 +3,17 @@
 #include "core/statistics/AchivementScene.h"
 #include "front/MenuScene.h"
 #include "front/PreLoadingScene.h"
+#include "minigames/candy/GameAbout.h"
+#include "minigames/candy/GameMain.h"
+#include "minigames/candy/GameMenu.h"
 #include "minigames/chess/SceneGame.h"
 #include "minigames/chess/SceneStart.h"
 #include "minigames/dizhu/SceneGame.h"
 #include "minigames/dizhu/SceneMenu.h"
 #include "minigames/plom/GameScene.h"
 #include "minigames/plom/MainMenu.h"
+#include "minigames/rbubble/RBubbleGameScene.h"
+#include "minigames/rbubble/StartLayer.h"
 #include "minigames/tdef/TdefSceneGame.h"
 #include "modes/arcade/ArcadeAchivementScene.h"
 #include "modes/arcade/ArcadeScene.h"
@@ -35,6 +40,8 @@ void selectMode() {
 
 constexpr engine::Size kBlocksSize{360, 448};
 constexpr engine::Size kChessSize{800, 480};
+constexpr engine::Size kRunnerSize{480, 320};
+constexpr engine::Size kBubblesSize{704, 1136};
 constexpr engine::Size kCardTableSize{1920, 1080};
 
 constexpr SceneTable::Row kRows[] = {
@@ -65,6 +72,11 @@ constexpr SceneTable::Row kRows[] = {
     {SceneId::BlocksTitle, "blocks-title", plom::MainMenu::createScene, kBlocksSize},
     {SceneId::Chess, "chess", chess::SceneStart::scene, kChessSize},
     {SceneId::ChessBoard, "chess-board", [] { return chess::SceneGame::scene(true); }, kChessSize},
+    {SceneId::Runner, "runner", candy::GameMain::scene, kRunnerSize},
+    {SceneId::RunnerMenu, "runner-menu", candy::GameMenu::scene, kRunnerSize},
+    {SceneId::RunnerAbout, "runner-about", candy::GameAbout::scene, kRunnerSize},
+    {SceneId::Bubbles, "bubbles", rbubble::RBubbleGameScene::scene, kBubblesSize},
+    {SceneId::BubblesTitle, "bubbles-title", rbubble::StartLayer::scene, kBubblesSize},
     {SceneId::TowerDefense, "tower-defense", tdef::TdefSceneGame::createScene,
      tdef::TdefSceneGame::kDesignSize},
     {SceneId::Cards, "cards", dizhu::SceneGame::createScene, kCardTableSize},
