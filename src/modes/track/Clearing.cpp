@@ -11,6 +11,7 @@
 #include "modes/track/Track.h"
 #include "modes/track/TrackLayer.h"
 #include "services/assets/AudioManager.h"
+#include "services/layout/Layout.h"
 
 namespace vortle {
 
@@ -44,6 +45,13 @@ Vec2 centreOf(const std::vector<Ball*>& balls) {
         y += static_cast<int>(ball->lazyPosition.y);
     }
     return {x / std::ssize(balls), y / std::ssize(balls)};
+}
+
+/// Above the chain bonus, which the praise would hide; near the top of the screen, under the combo's.
+Vec2 clearOfBonusLabels(Vec2 at) {
+    constexpr Vec2 kAbove{0, 70};
+    constexpr Vec2 kBelow{0, -110};
+    return at + (at.y + 2 * kAbove.y < Layout::HEIGHT ? kAbove : kBelow);
 }
 
 bool hasSkill(const std::vector<Ball*>& balls, BubbleSkills skill) {
@@ -91,6 +99,7 @@ void Clearing::clearBall(Track& track, Chain::Run run, int origin) {
 
     removeRun(track, balls);
     game_.effects().burst(first.bubbleType, centreOf(balls));
+    const bool isLink = !bombGoingOff_ && chainCount_ >= 1;
     if (!bombGoingOff_) countChain(first.position());
     countCombo(first.position());
     ballsClearedThisShot_ += run.size();
@@ -99,7 +108,7 @@ void Clearing::clearBall(Track& track, Chain::Run run, int origin) {
     if (chain.matchesBehind(run.first)) {
         track.gaps().addToBallAttracted(chain[run.first]);
     } else if (!game_.state().isLaserShowing) {
-        praise(first.position());
+        praise(isLink ? clearOfBonusLabels(first.position()) : first.position());
     }
 
     if (!hasSkill(balls, BUBBLE_SKILL_BOMB)) playClearSound();

@@ -55,7 +55,8 @@ engine::Action* fadeOfPraise(Node& node) {
 
 /// Tracks run along the edges of the screen, where a text that is centred on a ball would be cut off.
 void placeOnScreen(Node& text, Vec2 at, float largestScale) {
-    const float halfWidth = text.contentSize().width * largestScale / 2;
+    constexpr float kMargin = 6;
+    const float halfWidth = text.contentSize().width * largestScale / 2 + kMargin;
     const float halfHeight = text.contentSize().height * largestScale / 2;
     text.setPosition({std::max(std::min(at.x, Layout::WIDTH - halfWidth), halfWidth),
                       std::min(at.y, Layout::HEIGHT - halfHeight)});

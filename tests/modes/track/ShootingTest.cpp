@@ -195,6 +195,15 @@ TEST_F(Shooting, OnlyInTheChallengeDoesAJoiningBallStopAGapFromClosing) {
     }
 }
 
+TEST_F(Shooting, PraiseDoesNotHideTheChainBonus) {
+    openWith("dbaabbe");
+    insertAfter(2, 'a');
+    ASSERT_TRUE(waitUntil([] { return shows("cool.png") && shows("Chain x1 +100"); }));
+    EXPECT_FALSE(drive::screen::find("cool.png")
+                     ->boundingBox()
+                     .contains(drive::screen::find("Chain x1 +100")->position()));
+}
+
 TEST_F(Shooting, PraiseAndBonusesAtTheScreensEdgeStayOnIt) {
     openWith("");
     for (int clear = 0; clear < 3; ++clear) {
