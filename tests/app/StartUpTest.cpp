@@ -74,8 +74,11 @@ TEST_F(StartUpTest, AnImageThatCannotBeConvertedIsDrawnFromThePackage) {
 }
 
 TEST_F(StartUpTest, TheHiddenMenuEntriesOpenTheBonusGames) {
-    const std::pair<MenuTag, const char*> cases[] = {
-        {MenuTag::Chess, "chess"}, {MenuTag::Cards, "cards"}, {MenuTag::Blocks, "blocks"}};
+    const std::pair<MenuTag, const char*> cases[] = {{MenuTag::Chess, "chess"},
+                                                     {MenuTag::Cards, "cards"},
+                                                     {MenuTag::Blocks, "blocks"},
+                                                     {MenuTag::Bubbles, "bubbles"},
+                                                     {MenuTag::Runner, "runner"}};
     for (const auto& [tag, game] : cases) {
         SCOPED_TRACE(game);
         start(game);

@@ -145,7 +145,7 @@ void drawTitle(Canvas& canvas) {
     drawMascot(canvas, kEye + Point(0, -8), 2, Mood::Joyful);
 
     drawPanel(canvas, {122, 772, 460, 216}, 20);
-    drawLegend(canvas, 840, kSilvery, "Clears its row and a V above");
+    drawLegend(canvas, 840, kSilvery, "Clears its row and a V");
     drawLegend(canvas, 920, kGolden, "Clears its row and an X");
 
     const Box sign(70, -40, kScreen.width - 140, 150);

@@ -9,10 +9,10 @@ namespace assets::runner {
 namespace {
 
 constexpr int kDensity = 2;
-constexpr int kLargeQuality = 88;
+constexpr int kQuality = 90;
 
 /// Saves the part of the drawing that lies in the box.
-void save(const std::string& name, const Box& box, const Drawing& drawing, int quality = kLossless) {
+void save(const std::string& name, const Box& box, const Drawing& drawing, int quality = kQuality) {
     const auto placed = [&](Canvas& canvas) {
         const auto moved = canvas.at({-box.x, -box.y});
         drawing(canvas);
@@ -27,15 +27,16 @@ Box centred(double width, double height) {
 }
 
 void makeHorizon() {
-    save("back_1.png", {0, 0, kScreen.width, kFootY}, drawFarView, kLargeQuality);
-    save("back_5.png", {0, kFootY - 12, kScreen.width, 136}, drawNearWater, kLargeQuality);
+    save("back_1.png", {0, 0, kScreen.width, kFootY}, drawFarView);
+    save("back_5.png", {0, kFootY - 12, kScreen.width, 136}, drawNearWater);
 }
 
-/// The game stands one picture on the foot of the column and hangs another from it.
+/// The game stands one picture on the foot of the column and hangs another from it. Lossless, or the joins
+/// would show.
 void saveLand(const std::string& upper, const std::string& lower, double length, LandEnd leftEnd) {
     const auto land = [=](Canvas& canvas) { drawLand(canvas, length, leftEnd); };
-    save(upper, {-length, -130, length, 130}, land);
-    save(lower, {-length, 0, length, 54}, land);
+    save(upper, {-length, -130, length, 130}, land, kLossless);
+    save(lower, {-length, 0, length, 54}, land, kLossless);
 }
 
 void makeCourse() {
@@ -44,7 +45,7 @@ void makeCourse() {
     save("road_5.png", {0, -130, kColumnWidth, 130}, drawJetty);
     save("footbridge.png", {0, -130, 96, 130}, [](Canvas& canvas) { drawFootbridge(canvas, 96); });
     save("back_2.png", {-116, -210, 232, 210}, [](Canvas& canvas) { drawStandingPalm(canvas, {}); });
-    save("enemy.png", {-44, -42, 88, 66}, [](Canvas& canvas) { drawCrab(canvas, {}); });
+    save("enemy.png", {-44, -42, 88, 74}, [](Canvas& canvas) { drawCrab(canvas, {}); });
     // Shown at a quarter of its size, so it is fine enough as it is.
     savePicture("star.png", renderCentered(220, 220, [](Canvas& canvas) {
                     glow(canvas, {}, 110, {0xFFF8B0, 0.9});
@@ -128,11 +129,11 @@ void makeWords() {
         const auto turned = canvas.at({}, -kPi / 2);
         drawAboutBoard(canvas);
     };
-    save("tb.png", centred(620, 900), onItsSide, kLargeQuality);
+    save("tb.png", centred(620, 900), onItsSide);
 }
 
 void makeTitle() {
-    save("MainMenu.png", kScreen, drawTitle, kLargeQuality);
+    save("MainMenu.png", kScreen, drawTitle);
 }
 
 }  // namespace
