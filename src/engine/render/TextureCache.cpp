@@ -15,8 +15,9 @@ struct Source {
 };
 
 std::optional<Source> findSource(std::string_view name) {
+    if (files::exists(name)) return Source{std::string(name), 1};
     for (int density = 1; density <= kHighestDensity; ++density) {
-        std::string file = std::string(name) + (density == 1 ? "" : format("@%dx.webp", density));
+        std::string file = std::string(name) + format("@%dx.webp", density);
         if (files::exists(file)) return Source{std::move(file), density};
     }
     return std::nullopt;

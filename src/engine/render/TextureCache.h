@@ -1,5 +1,6 @@
 // The textures of image files, by the name they were asked for. A picture that a window enlarges may be
 // packaged finer instead: "sky.png@2x.webp" stands in for an absent "sky.png", and measures half its pixels.
+// With "@1x" it is only the smaller file.
 #pragma once
 
 #include <map>

@@ -49,7 +49,7 @@ void drawBlank(Canvas& canvas) {
     // Each card lies on its left neighbour, so that is where the shadow has to show.
     canvas.softFill(card, {palette::kShadow, 0.4}, {4, {-2, 3}, 1});
     solid(canvas, card, kPaper, {.outline = 1.8, .bevel = 2.5, .highlight = 0.9});
-    const Path panel = roundedRect({-42, -138, 144, 276}, 10);
+    const Path panel = roundedRect({-35, -138, 138, 276}, 10);
     canvas.fill(panel, vertical(-138, 138, {{0xFFE4A8, 0.2}, {0xF8C878, 0.4}}));
     {
         const auto clipped = canvas.clip(panel);
@@ -75,7 +75,7 @@ void drawRank(Canvas& canvas, std::string_view rank, const Tones& ink) {
     }
     const auto* court = std::ranges::find(kCourts, rank, &Court::rank);
     if (court == std::end(kCourts)) return;
-    const auto placed = canvas.at({111, 52}, 0, 0.98);
+    const auto placed = canvas.at({113, 54}, 0, 0.98);
     court->head(canvas, Mood::Happy);
     court->hat(canvas);
 }
@@ -90,7 +90,7 @@ void drawJokerWord(Canvas& canvas, const Tones& ink) {
 }
 
 void drawJester(Canvas& canvas) {
-    const auto placed = canvas.at({-2, 14}, 0, 1.05);
+    const auto placed = canvas.at({1, 20}, 0, 0.98);
     solid(canvas, star({}, 54, 10, 0.72).scaled(1, 0.5).moved({0, 38}), palette::kViolet, {.shadow = 2});
     drawTurtleHead(canvas, Mood::Happy);
     drawJesterCap(canvas);
@@ -98,16 +98,18 @@ void drawJester(Canvas& canvas) {
 
 /// Dark and calm, as the count of a hand is written on it in white.
 void drawBack(Canvas& canvas) {
-    solid(canvas, roundedRect(kBack, 28), kPaper, {.outline = 5, .bevel = 0, .shadow = 8});
-    const Path field = roundedRect(kBack.grown(-12), 18);
+    // It overhangs its box, to leave room round two digits.
+    const Box card = Box::around({}, 284, 380);
+    solid(canvas, roundedRect(card, 30), kPaper, {.outline = 5, .bevel = 0, .shadow = 8});
+    const Path field = roundedRect(card.grown(-12), 20);
     canvas.fill(field, vertical(kBack.y, kBack.bottom(), {0x2C80E0, 0x143C98}));
     const auto clipped = canvas.clip(field);
     onBothSides(canvas, [&] {
         for (int stripe = -6; stripe <= 6; ++stripe) {
-            canvas.stroke(line({-120, stripe * 56.0 - 120}, {120, stripe * 56.0 + 120}), {kWhite, 0.13}, 6);
+            canvas.stroke(line({-150, stripe * 56.0 - 150}, {150, stripe * 56.0 + 150}), {kWhite, 0.13}, 6);
         }
     });
-    for (const double y : {-122.0, 122.0}) canvas.fill(star({0, y}, 26), palette::kGold.light);
+    for (const double y : {-132.0, 132.0}) canvas.fill(star({0, y}, 26), palette::kGold.light);
 }
 
 }  // namespace
@@ -134,7 +136,7 @@ Path suitPath(Suit suit) {
 
 void addDeck(Sheet& sheet) {
     sheet.draw("b/bg.png", kFace, kFace.grown(16), drawBlank);
-    sheet.draw("b/poker_back.png", kBack, kBack.grown(24), drawBack);
+    sheet.draw("b/poker_back.png", kBack, kBack.grown(56), drawBack);
     for (int suit = 0; suit < 4; ++suit) {
         sheet.draw(numbered("b/bigtag_", suit), 136, 136,
                    [&](Canvas& canvas) { drawSuit(canvas, Suit{suit}); });

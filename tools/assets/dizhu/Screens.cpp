@@ -3,32 +3,31 @@
 namespace assets::dizhu {
 namespace {
 
-constexpr int kSpriteQuality = 70;
-constexpr int kBackdropQuality = 45;
+constexpr int kSpriteQuality = 88;
+constexpr int kBackdropQuality = 78;
+/// Its flaws are half the size.
+constexpr int kDenseBackdropQuality = 45;
 
 }  // namespace
 
-void saveSprite(const std::string& name, const Picture& dense) {
-    saveDensePicture(name, dense, kDensity, kSpriteQuality);
+void saveSprite(const std::string& name, const Picture& picture) {
+    saveCompactPicture(name, picture, kSpriteQuality);
 }
 
 void saveDrawing(const std::string& name, int width, int height, const Drawing& drawing) {
-    const auto drawCentred = [&](Canvas& canvas) {
-        const auto centred = canvas.at({width / 2.0, height / 2.0});
-        drawing(canvas);
-    };
-    saveSprite(name, renderDense(width, height, kDensity, drawCentred, 1));
+    saveSprite(name, renderCentered(width, height, drawing));
 }
 
 void saveBackdrop(const std::string& name, double scale, const Drawing& drawing) {
-    const auto reduced = [scale](double length) { return static_cast<int>(std::ceil(length / scale)); };
+    const int width = static_cast<int>(std::ceil(kScreen.width / scale));
+    const int height = static_cast<int>(std::ceil(kScreen.height / scale));
+    if (scale <= 1) return saveCompactPicture(name, render(width, height, drawing, 1), kBackdropQuality);
+
     const auto drawReduced = [&](Canvas& canvas) {
         const auto scaled = canvas.at({}, 0, 1 / scale);
         drawing(canvas);
     };
-    const Picture dense =
-        renderDense(reduced(kScreen.width), reduced(kScreen.height), kDensity, drawReduced, 1);
-    saveDensePicture(name, dense, kDensity, kBackdropQuality);
+    saveDensePicture(name, renderDense(width, height, 2, drawReduced, 1), 2, kDenseBackdropQuality);
 }
 
 }  // namespace assets::dizhu

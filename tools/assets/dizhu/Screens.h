@@ -18,10 +18,7 @@ void makeResultBoard();
 void makeResultFigures();
 void addResultFrames(Sheet& sheet);
 
-/// Pixels to the unit of every picture outside the sheet, whose cards are also shown much reduced.
-inline constexpr int kDensity = 2;
-
-void saveSprite(const std::string& name, const Picture& dense);
+void saveSprite(const std::string& name, const Picture& picture);
 /// Saves a picture drawn round its centre.
 void saveDrawing(const std::string& name, int width, int height, const Drawing& drawing);
 /// Saves a picture that covers the screen once the game has enlarged it by `scale`. It is drawn in the

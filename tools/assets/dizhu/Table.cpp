@@ -107,11 +107,11 @@ void drawTray(Canvas& canvas) {
 void drawLandlordBadge(Canvas& canvas) {
     glow(canvas, {0, -10}, 58, {0xFFF0A0, 0.9});
     {
-        const auto placed = canvas.at({0, 42}, 0, 1.15);
+        const auto placed = canvas.at({2, 42}, 0, 1.15);
         drawCrown(canvas);
     }
-    solid(canvas, pill(Box::around({0, 26}, 112, 32)), kRed, {.shadow = 2});
-    drawText(canvas, "Landlord", {0, 25}, labelStyle(22, kRed.dark));
+    solid(canvas, pill(Box::around({2, 26}, 102, 32)), kRed, {.shadow = 2});
+    drawText(canvas, "Landlord", {2, 25}, labelStyle(20, kRed.dark));
 }
 
 void drawPassBubble(Canvas& canvas) {
@@ -142,7 +142,7 @@ void makeTableFurniture() {
 void makeButtons() {
     const auto save = [](const std::string& name, int width, int height, const Tones& tones,
                          std::string_view label, ButtonState state = ButtonState::Normal) {
-        saveSprite(name, pillButton(width * kDensity, height * kDensity, tones, label, state));
+        saveSprite(name, pillButton(width, height, tones, label, state));
     };
     const auto saveTurnButton = [&](const std::string& stem, const Tones& tones, std::string_view label) {
         save(stem + ".png", 280, 124, tones, label);
@@ -156,7 +156,7 @@ void makeButtons() {
     save("item_buqiang.png", 254, 120, kOrange, "No bid");
     save("item_begin.png", 440, 168, kGreen, "Play");
     save("item_exit.png", 440, 168, kPink, "Exit");
-    saveSprite("item_back.png", roundButton(124 * kDensity, kOrange, Icon::Back));
+    saveSprite("item_back.png", roundButton(124, kOrange, Icon::Back));
 }
 
 }  // namespace assets::dizhu

@@ -77,10 +77,10 @@ void makeTitleBackdrop() {
 }
 
 void makeLogo() {
-    saveDrawing("game_logo.png", 1120, 680, [](Canvas& canvas) {
+    saveDrawing("game_logo.png", 1120, 720, [](Canvas& canvas) {
         drawFan(canvas);
         {
-            const auto placed = canvas.at({0, 228}, 0, 1.15);
+            const auto placed = canvas.at({0, 244}, 0, 1.15);
             drawRibbon(canvas, {}, 520, "Beat the Landlord");
         }
         TextStyle style = headlineStyle(210, palette::kGold);

@@ -150,6 +150,10 @@ void saveDensePicture(const std::string& name, const Picture& picture, int densi
     savePicture(denseName(name, density), picture, quality);
 }
 
+void saveCompactPicture(const std::string& name, const Picture& picture, int quality) {
+    savePicture(name + "@1x.webp", picture, quality);
+}
+
 std::string denseName(const std::string& name, int density) {
     return density == 1 ? name : name + '@' + std::to_string(density) + "x.webp";
 }

@@ -18,6 +18,8 @@ void savePicture(const std::string& name, const Picture& picture, int quality = 
 /// For a screen that a window enlarges: the game loads a picture from renderDense() as `name`, at the size
 /// it was drawn for. Whatever the extension of `name`, the file is a WebP.
 void saveDensePicture(const std::string& name, const Picture& picture, int density, int quality = kLossless);
+/// A lossy WebP that the game loads as `name`, for a picture that would be too large as a PNG.
+void saveCompactPicture(const std::string& name, const Picture& picture, int quality);
 /// The file in which the game looks for `name` at a density of 1, 2 or 3.
 std::string denseName(const std::string& name, int density);
 void saveText(const std::string& name, std::string_view text);
