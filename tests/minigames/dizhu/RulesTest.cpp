@@ -36,8 +36,9 @@ TEST(CardRules, CombinationsHaveTheirHouseTypesAndValues) {
         EXPECT_EQ(classify(faces).type, type) << faces;
         EXPECT_EQ(classify(faces).value, value) << faces;
     }
-    for (const char* faces : {"", "2 w", "3 3 4", "3 4 5 6", "3 3 4 4", "J Q K A 2", "3 3 3 4 4 5", "3 3 3 5 5 5",
-                              "3 3 4 4 6 6", "3 3 3 4 4 4 5 5 5", "3 3 3 3 4", "3 3 3 3 4 4 4 4"}) {
+    for (const char* faces :
+         {"", "2 w", "3 3 4", "3 4 5 6", "3 3 4 4", "J Q K A 2", "3 3 3 4 4 5", "3 3 3 5 5 5", "3 3 4 4 6 6",
+          "3 3 3 4 4 4 5 5 5", "3 3 3 3 4", "3 3 3 3 4 4 4 4"}) {
         EXPECT_EQ(classify(faces).type, CARD_ERROR) << faces;
     }
 }
@@ -98,8 +99,10 @@ TEST(CardRules, TheComputerFollowsWithTheLowestThatWillDo) {
 }
 
 TEST(CardRules, TheFarmersWinAndLoseTogether) {
-    const std::tuple<int, int, std::array<int, kSeatCount>> cases[] = {
-        {1, 1, {200, -100, -100}}, {3, 2, {100, -200, 100}}, {2, 1, {-200, 100, 100}}, {3, 3, {-100, -100, 200}}};
+    const std::tuple<int, int, std::array<int, kSeatCount>> cases[] = {{1, 1, {200, -100, -100}},
+                                                                       {3, 2, {100, -200, 100}},
+                                                                       {2, 1, {-200, 100, 100}},
+                                                                       {3, 3, {-100, -100, 200}}};
     for (const auto& [winner, landlord, deltas] : cases) {
         const Settlement settlement = settle(winner, landlord);
         EXPECT_EQ((std::array{settlement.deltaOf(1), settlement.deltaOf(2), settlement.deltaOf(3)}), deltas);

@@ -3,8 +3,8 @@
 namespace assets::dizhu {
 namespace {
 
-constexpr int kSpriteQuality = 88;
-constexpr int kBackdropQuality = 78;
+constexpr int kSpriteQuality = 82;
+constexpr int kBackdropQuality = 72;
 /// Its flaws are half the size.
 constexpr int kDenseBackdropQuality = 45;
 

@@ -84,6 +84,7 @@ void drawNamePlate(Canvas& canvas, Point seat) {
 
 /// Faint, as the player's cards are laid over it.
 void drawEmblem(Canvas& canvas) {
+    const auto aboveTheReadyButton = canvas.at({0, -20});
     const auto faint = canvas.layer(0.3);
     drawArchedText(canvas, "Dou Dizhu", {0, -22}, 900, {.size = 116, .top = kFelt.dark});
     for (int suit = 0; suit < 4; ++suit) {
@@ -132,7 +133,7 @@ void makeTable() {
 }
 
 void makeTableFurniture() {
-    saveDrawing("d_flag.png", 620, 220, drawEmblem);
+    saveDrawing("d_flag.png", 620, 250, drawEmblem);
     saveDrawing("bottomCardZone.png", 540, 360, drawTray);
     saveDrawing("flag_lord.png", 124, 140, drawLandlordBadge);
     saveDrawing("buchu.png", 216, 144, drawPassBubble);

@@ -10,7 +10,7 @@ void makeSheet() {
     Sheet sheet;
     addDeck(sheet);
     addResultFrames(sheet);
-    sheet.save("dizhu/cards", ".webp", 95);
+    sheet.save("dizhu/cards", ".webp", 90);
 }
 
 void makeStrings() {
