@@ -13,7 +13,7 @@ struct PokeInfo {
     /// The suit: 0 and 2 are red, 1 and 3 black. The jokers have 0.
     int tag = 0;
 
-    auto operator<=>(const PokeInfo&) const = default;
+    auto operator<=>(const PokeInfo&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 using Cards = std::vector<PokeInfo>;
