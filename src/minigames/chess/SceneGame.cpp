@@ -140,7 +140,6 @@ void SceneGame::New(engine::Node* sender) {
     while (!steps_.empty()) Back(sender);
     putStonesAway();
     clearSelection();
-    winPicture_->setVisible(false);
 }
 
 void SceneGame::Back(engine::Node*) {
@@ -156,10 +155,8 @@ void SceneGame::Back(engine::Node*) {
     stone.setX(step.xFrom);
     stone.setY(step.yFrom);
     stone.setPosition(getStonePos(step.xFrom, step.yFrom));
-    if (step.killId != kNoPiece) {
-        stones_[step.killId]->setDead(false);
-        stones_[step.killId]->setVisible(true);
-    }
+    if (selectId_ == step.moveId) clearSelection();
+    if (step.killId != kNoPiece) setTaken(step.killId, false);
     redTurn_ = !redTurn_;
 }
 
@@ -243,14 +240,16 @@ void SceneGame::moveStone(int moveId, int killId, int x, int y) {
 void SceneGame::moveComplete(Stone& stone, int killId) {
     moveUnderWay_ = false;
     stone.setZOrder(stone.zOrder() - 1);
-    if (killId != kNoPiece) {
-        Stone& taken = *stones_[killId];
-        taken.setDead(true);
-        taken.setVisible(false);
-        if (taken.getType() == Piece::JIANG) winPicture_->setVisible(true);
-    }
+    if (killId != kNoPiece) setTaken(killId, true);
     clearSelection();
     redTurn_ = !redTurn_;
+}
+
+void SceneGame::setTaken(int id, bool taken) {
+    stones_[id]->setDead(taken);
+    stones_[id]->setVisible(!taken);
+    winPicture_->setVisible(std::ranges::any_of(
+        stones_, [](const Stone* stone) { return stone->getType() == Piece::JIANG && stone->getDead(); }));
 }
 
 }  // namespace chess

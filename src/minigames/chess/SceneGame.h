@@ -1,5 +1,5 @@
 // The Chinese-chess board, for two players at one screen: the pieces, the selection, the history of moves
-// and the buttons. Taking a general shows the win picture, but ends nothing.
+// and the buttons. The win picture shows while a general is taken, but ends nothing.
 #pragma once
 
 #include <array>
@@ -61,6 +61,7 @@ private:
     bool isToMove(int id) const { return id != kNoPiece && stones_[id]->getRed() == redTurn_; }
     void clearSelection();
     void moveComplete(Stone& stone, int killId);
+    void setTaken(int id, bool taken);
 
     bool redTurn_ = true;
     bool redBelow_ = true;

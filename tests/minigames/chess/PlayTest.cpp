@@ -56,6 +56,11 @@ TEST_F(ChessPlay, TouchesTakeAGeneralAndNewClearsTheWin) {
     EXPECT_TRUE(shows("yingjiemian.png"));
     EXPECT_TRUE(board().stone(kBlackGeneral).getDead());
 
+    press("regret.jpg");
+    EXPECT_FALSE(shows("yingjiemian.png"));
+    move(at(4, 6), at(4, 9));
+    EXPECT_TRUE(shows("yingjiemian.png"));
+
     bringPiecesOut();
     EXPECT_FALSE(shows("bjiang.png"));
 
@@ -105,6 +110,21 @@ TEST_F(ChessPlay, TakingBackRestoresACaptureEvenOneUnderWay) {
     press("regret.jpg");
     wait(1);
     expectTheOpening();
+}
+
+TEST_F(ChessPlay, NoSelectionMarkIsLeftOnAnEmptyPoint) {
+    bringPiecesOut();
+    move(at(1, 2), at(4, 2));
+    move(at(0, 6), at(0, 5));
+    tap(at(4, 2));
+    press("regret.jpg");
+    EXPECT_TRUE(shows("selected.png"));
+    press("regret.jpg");
+    EXPECT_FALSE(shows("selected.png"));
+
+    tap(at(0, 0));
+    press("new.jpg");
+    EXPECT_FALSE(shows("selected.png"));
 }
 
 TEST_F(ChessPlay, VoiceStartsAndStopsTheMusic) {
