@@ -1,0 +1,34 @@
+// One attempt at one level in the real game, from a fresh start with nothing saved. The game's
+// resources must have been opened, and no other driver may exist.
+#pragma once
+
+#include <array>
+
+#include "drive/bot/Bot.h"
+#include "services/settings/GameModes.h"
+
+namespace pacing {
+
+struct Mode {
+    vortle::GameModes id;
+    const char* scene;
+    const char* levelSetting;
+    int levels;
+};
+
+inline constexpr std::array<Mode, 4> kModes{{
+    {vortle::GameModes::Puzzle, "puzzle", "current_level_id", 400},
+    {vortle::GameModes::Arcade, "arcade", "arcade_current_level", 50},
+    {vortle::GameModes::Fantasy, "fantasy", "fantasy_current_level", 300},
+    {vortle::GameModes::Challenge, "challenge", "classical_current_level", 300},
+}};
+
+inline constexpr drive::bot::Skill kExpert{.shotSeconds = 0.5F};
+inline constexpr drive::bot::Skill kCasual{.shotSeconds = 1.2F, .aimErrorDegrees = 3};
+
+/// A level counts as cleared once its scene says so.
+drive::bot::Result playLevel(const Mode& mode, int level, drive::bot::Skill skill, std::uint64_t seed);
+/// Watches the level without firing a shot.
+drive::bot::Result::End idleThrough(const Mode& mode, int level);
+
+}  // namespace pacing
