@@ -18,6 +18,8 @@ public:
     explicit Texture(Image image, int density = 1);
     /// The outcome of a drawing, at its resolution.
     explicit Texture(DrawList drawing);
+    /// Has no pixels: it can be measured but not drawn.
+    explicit Texture(Size size);
     ~Texture() override;
 
     /// In texels, as are all areas of it: its users need not know its density.
@@ -29,8 +31,6 @@ public:
 
 private:
     friend class Renderer;
-
-    explicit Texture(Size size);
 
     /// In pixels.
     Size size_;

@@ -38,11 +38,20 @@ Texture* TextureCache::load(std::string_view file) {
 
 Texture* TextureCache::tryLoad(std::string_view file) {
     if (const auto cached = textures_.find(file); cached != textures_.end()) return cached->second;
+    Texture* texture = read(file);
+    if (texture) textures_.emplace(file, texture);
+    return texture;
+}
+
+Texture* TextureCache::read(std::string_view file) {
+    if (const auto known = sizes_.find(file); known != sizes_.end()) return make<Texture>(known->second);
     const std::optional<Source> source = findSource(file);
     const std::optional<std::string> bytes = source ? files::read(source->file) : std::nullopt;
     std::optional<Image> image = bytes ? Image::decode(*bytes) : std::nullopt;
     if (!image) return nullptr;
-    return textures_.emplace(file, make<Texture>(std::move(*image), source->density)).first->second;
+    auto* texture = make<Texture>(std::move(*image), source->density);
+    if (keepsSizesOnly_) sizes_.emplace(file, texture->size());
+    return texture;
 }
 
 void TextureCache::remove(std::string_view file) {

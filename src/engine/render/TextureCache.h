@@ -26,7 +26,15 @@ public:
     void removeUnused();
     void clear() { textures_.clear(); }
 
+    /// For a program that launches the game many times and never draws it: from now on a file is decoded
+    /// only once, to learn its size, and later textures of it have no pixels.
+    void keepSizesOnly() { keepsSizesOnly_ = true; }
+
 private:
+    Texture* read(std::string_view file);
+
+    bool keepsSizesOnly_ = false;
+    std::map<std::string, Size, std::less<>> sizes_;
     std::map<std::string, Ref<Texture>, std::less<>> textures_;
 };
 
