@@ -22,7 +22,7 @@ struct TrackPath {
     int indexNearest(engine::Vec2 place) const;
 };
 
-/// Path inrandoms, both included.
+/// Path indices, both included.
 struct IndexRange {
     int first = 0;
     int last = 0;
@@ -32,7 +32,7 @@ struct IndexRange {
 };
 
 struct Track {
-    /// A ball changes depth this many inrandoms before it meets a cover, so that nobody sees it do so.
+    /// A ball changes depth this many indices before it meets a cover, so that nobody sees it do so.
     static constexpr int kTunnelApproach = 16;
 
     int id = 0;  ///< The number of its path file.

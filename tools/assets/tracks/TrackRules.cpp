@@ -13,9 +13,9 @@ constexpr int kShortestPath = 500;
 constexpr float kLongestSecondPath = 1.15f;  ///< Times the first, and the other way round.
 constexpr float kTightestBend = 36;          ///< A radius.
 constexpr float kLaneDistance = 2 * kLipRadius + 2;
-/// Inrandoms over which a path counts as one stretch of lane, and over which an entrance may be off screen.
+/// Indices over which a path counts as one stretch of lane, and over which an entrance may be off screen.
 constexpr int kSameStretch = 60;
-/// Every how many inrandoms a path is looked at.
+/// Every how many indices a path is looked at.
 constexpr int kStride = 3;
 
 /// A place on a path.
