@@ -34,7 +34,8 @@ protected:
 
     static std::vector<Level> levelsOf(GameModes mode) {
         std::vector<Level> levels;
-        for (int id = 1; LevelFactory::exists(mode, id); ++id) levels.push_back(LevelFactory::createLevel(mode, id));
+        for (int id = 1; LevelFactory::exists(mode, id); ++id)
+            levels.push_back(LevelFactory::createLevel(mode, id));
         return levels;
     }
 
@@ -56,9 +57,11 @@ protected:
             std::vector<Vec2>& points = track.paths.emplace_back(std::vector<ControlPoint>()).points;
             for (const PathPoint& point : path->points()) points.push_back(point.position);
         }
-        for (const Vec2 corner : level.getShooter()) track.bases.push_back(boxOf("shooter_001.png", corner).centre());
+        for (const Vec2 corner : level.getShooter())
+            track.bases.push_back(boxOf("shooter_001.png", corner).centre());
         for (const MapNPC& cover : level.getMapNPC()) {
-            track.covered = assets::IndexRange{cover.npcDown, cover.npcUp}.widened(-assets::Track::kTunnelApproach);
+            track.covered =
+                assets::IndexRange{cover.npcDown, cover.npcUp}.widened(-assets::Track::kTunnelApproach);
         }
         return track;
     }
@@ -68,7 +71,9 @@ protected:
         ASSERT_EQ(level.getMapNPC().size(), track.paths.size());
         for (std::size_t path = 0; path < track.paths.size(); ++path) {
             const MapNPC& cover = level.getMapNPC()[path];
-            const auto stretch = std::span(track.paths[path].points).first(track.covered->last + 1).subspan(track.covered->first);
+            const auto stretch = std::span(track.paths[path].points)
+                                     .first(track.covered->last + 1)
+                                     .subspan(track.covered->first);
             const auto [left, right] = std::ranges::minmax(stretch, {}, &Vec2::x);
             const auto [bottom, top] = std::ranges::minmax(stretch, {}, &Vec2::y);
             const Rect box = boxOf(cover.name, cover.position);
@@ -87,9 +92,12 @@ TEST_F(LevelFiles, EveryBoardKeepsTheGeometryRules) {
     for (const pacing::Mode& mode : pacing::kModes) {
         const std::vector<Level> levels = levelsOf(mode.id);
         ASSERT_EQ(std::ssize(levels), mode.levels);
+        const int season = mode.id == GameModes::Arcade ? 13 : 100;
         int previousPath = 0;
         for (const Level& level : levels) {
             SCOPED_TRACE(testing::Message() << mode.scene << " " << level.getId());
+            // Challenge picks its bottom bar by this character.
+            EXPECT_EQ(level.getTextures().at(0).at(12), '1' + (level.getId() - 1) / season);
             EXPECT_NE(std::exchange(previousPath, level.getPathId()), level.getPathId());
 
             const assets::Track track = trackOf(level);
@@ -109,21 +117,41 @@ TEST_F(LevelFiles, EveryBoardKeepsTheGeometryRules) {
     }
 
     const auto forwardsWith = [&](auto test) {
-        return std::ranges::count_if(tracks, [&](const auto& entry) { return entry.first.second == 0 && test(entry.second); });
+        return std::ranges::count_if(
+            tracks, [&](const auto& entry) { return entry.first.second == 0 && test(entry.second); });
     };
     EXPECT_GE(forwardsWith([](const auto&) { return true; }), 40);
     EXPECT_GE(forwardsWith([](const auto& track) { return track.paths.size() == 2; }), 10);
     EXPECT_GE(forwardsWith([](const auto& track) { return track.covered.has_value(); }), 3);
-    EXPECT_GE(forwardsWith([](const auto& track) { return track.bases.size() > 1; }), 3);
+    EXPECT_GE(forwardsWith([](const auto& track) { return track.bases.size() == 2; }), 3);
+    EXPECT_GE(forwardsWith([](const auto& track) { return track.bases.size() == 3; }), 2);
 }
 
-TEST_F(LevelFiles, ColoursGrowAndSkillsComeOneAtATime) {
+TEST_F(LevelFiles, DifficultyRisesWithEasierLevelsBetween) {
+    const auto colours = [](const Level& level) { return level.getBubbleProbability().size(); };
     for (const pacing::Mode& mode : pacing::kModes) {
+        SCOPED_TRACE(mode.scene);
         const std::vector<Level> levels = levelsOf(mode.id);
-        EXPECT_LE(levels.front().getBubbleProbability().size(), 4U);
-        EXPECT_EQ(levels[levels.size() - 2].getBubbleProbability().size(), 7U);
+        for (const Level& level : std::span(levels).first(10)) EXPECT_LE(colours(level), 4U);
+        EXPECT_EQ(colours(levels.back()), 7U);
+        EXPECT_TRUE(std::ranges::is_sorted(levels, {}, &Level::getLevelScore));
+
+        int eased = 0;
+        for (std::size_t index = 1; index < levels.size(); ++index) {
+            const Level& level = levels[index];
+            if (colours(level) < colours(levels[index - 1])) ++eased;
+            if (level.getPathId() == levels.front().getPathId()) {
+                EXPECT_LT(level.getSpeed(), levels.front().getSpeed()) << level.getId();
+            }
+        }
+        EXPECT_GE(eased, mode.levels / 10);
+    }
+}
+
+TEST_F(LevelFiles, SkillsComeOneAtATime) {
+    for (const pacing::Mode& mode : pacing::kModes) {
         std::set<int> skills;
-        for (const Level& level : levels) {
+        for (const Level& level : levelsOf(mode.id)) {
             SCOPED_TRACE(testing::Message() << mode.scene << " " << level.getId());
             EXPECT_EQ(level.getBubbleProbability().back().getEnd(), 100);
             const std::size_t known = skills.size();
@@ -140,7 +168,8 @@ TEST_F(LevelFiles, ArcadeUsesNothingThatItsModeIgnores) {
         EXPECT_EQ(level.getReverse(), 0);
         EXPECT_EQ(level.getShooter().size(), 1U);
         EXPECT_TRUE(level.getMapNPC().empty());
-        for (const MapWidget& widget : level.getMapWidget()) EXPECT_TRUE(widget.angle == 0 && widget.flipX == 0);
+        for (const MapWidget& widget : level.getMapWidget())
+            EXPECT_TRUE(widget.angle == 0 && widget.flipX == 0);
     }
 }
 
@@ -167,7 +196,8 @@ TEST_F(LevelFiles, HalfOfAPacksBirdsOpenTheNextPack) {
     for (const Level& level : levelsOf(GameModes::Fantasy)) {
         const BirdGroupJsonValueObject* birds = level.getBirdGroupJsonValueObject();
         ASSERT_NE(birds, nullptr) << level.getId();
-        const int lastSetsOff = birds->getBirdGroupInterval() * (static_cast<int>(birds->getBirdGroup().size()) - 1);
+        const int lastSetsOff =
+            birds->getBirdGroupInterval() * static_cast<int>(birds->getBirdGroup().size());
         for (const BirdGroup& group : birds->getBirdGroup()) {
             EXPECT_LE(lastSetsOff + group.getBirdRate() * group.getBirdNums(), kShortLevelSeconds);
             released[group.getBirdName()] += group.getBirdNums();
@@ -185,13 +215,16 @@ TEST_F(LevelFiles, GoalsDecideEveryChallengeLevel) {
         SCOPED_TRACE(level.getId());
         EXPECT_NE(level.getMaxTime() > 0, level.getMaxShoots() > 0);
         EXPECT_GE(level.getLevelScore(), 10'000'000);
-        EXPECT_EQ(level.getTextures().at(0).at(12), '1' + (level.getId() - 1) / 100);
 
         const bool hasCombo = level.getCombGoal() > 0;
-        EXPECT_THAT(level.getBubbleGoals().size() + level.getChainGoals().size() + hasCombo, testing::AnyOf(1U, 2U, 3U, 4U));
-        for (const TypeNums goal : level.getChainGoals()) EXPECT_THAT(goal.getType(), testing::AnyOf(2, 3, 4));
+        EXPECT_THAT(level.getBubbleGoals().size() + level.getChainGoals().size() + hasCombo,
+                    testing::AnyOf(1U, 2U, 3U, 4U));
+        for (const TypeNums goal : level.getChainGoals())
+            EXPECT_THAT(goal.getType(), testing::AnyOf(2, 3, 4));
         for (const TypeNums goal : level.getBubbleGoals()) {
-            EXPECT_EQ(std::ranges::count(level.getBubbleProbability(), goal.getType(), &BubbleProbability::getBubbleType), 1);
+            EXPECT_EQ(std::ranges::count(level.getBubbleProbability(), goal.getType(),
+                                         &BubbleProbability::getBubbleType),
+                      1);
         }
         if (firstChainGoal == 0 && !level.getChainGoals().empty()) firstChainGoal = level.getId();
         if (firstComboGoal == 0 && hasCombo) firstComboGoal = level.getId();

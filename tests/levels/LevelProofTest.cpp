@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/level/LevelFactory.h"
 #include "engine/base/Log.h"
 #include "pacing/Trial.h"
 #include "support/LogCapture.h"
@@ -31,11 +32,13 @@ std::vector<Shard> shards() {
     return all;
 }
 
-bool expertClears(const pacing::Mode& mode, int level) {
+std::optional<double> expertsSeconds(const pacing::Mode& mode, int level) {
     for (int seed = 1; seed <= kSeeds; ++seed) {
-        if (pacing::playLevel(mode, level, pacing::kExpert, seed).end == End::Cleared) return true;
+        const drive::bot::Result result = pacing::playLevel(mode, level, pacing::kExpert, seed);
+        EXPECT_LE(result.shots, 2 * result.seconds + 1);
+        if (result.end == End::Cleared) return result.seconds;
     }
-    return false;
+    return std::nullopt;
 }
 
 class LevelProof : public testing::TestWithParam<Shard> {
@@ -45,10 +48,15 @@ class LevelProof : public testing::TestWithParam<Shard> {
 
 TEST_P(LevelProof, IsWonByPlayingAndLostByWaiting) {
     const Shard& shard = GetParam();
+    std::vector<int> withoutBonus;
     for (int level = shard.first; level <= shard.last(); level += LEVEL_STRIDE) {
-        EXPECT_TRUE(expertClears(*shard.mode, level)) << "level " << level;
+        const std::optional<double> seconds = expertsSeconds(*shard.mode, level);
+        EXPECT_TRUE(seconds) << "level " << level;
+        const int par = vortle::LevelFactory::createLevel(shard.mode->id, level).getNormalTime();
+        if (shard.mode->id != vortle::GameModes::Challenge && seconds >= par) withoutBonus.push_back(level);
         EXPECT_EQ(pacing::idleThrough(*shard.mode, level), End::Lost) << "level " << level;
     }
+    EXPECT_THAT(withoutBonus, testing::SizeIs(testing::Le(kLevelsInShard / 5U)));
     EXPECT_THAT(engine::missingResources(), testing::IsEmpty());
 }
 

@@ -1,8 +1,7 @@
-#include "assets/tracks/TrackRules.h"
-
 #include <gmock/gmock.h>
 
 #include "assets/tracks/TrackFiles.h"
+#include "assets/tracks/TrackRules.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -37,12 +36,14 @@ TEST(TrackRules, RefuseEachKindOfFault) {
         {"line 80,1000 80,220 560,220 560,1000", "one to three bases"},
         {"base 320;600", "test.track:2: '320;600' is not a pair"},
     };
-    for (const auto& [statements, fault] : cases) EXPECT_THAT(refusalOf(statements), HasSubstr(fault)) << statements;
+    for (const auto& [statements, fault] : cases)
+        EXPECT_THAT(refusalOf(statements), HasSubstr(fault)) << statements;
 }
 
 TEST(TrackRules, AStarBehindTheChainCannotBeHit) {
     assets::Track track{.bases = {{320, 300}}};
-    track.paths.emplace_back(std::vector<vortle::ControlPoint>{{20, 600}, {200, 600}, {400, 600}, {620, 600}});
+    track.paths.emplace_back(
+        std::vector<vortle::ControlPoint>{{20, 600}, {200, 600}, {400, 600}, {620, 600}});
     EXPECT_TRUE(assets::canHitStar(track, {200, 520}));
     EXPECT_FALSE(assets::canHitStar(track, {200, 800}));
 }

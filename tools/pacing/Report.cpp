@@ -7,6 +7,8 @@ namespace pacing {
 namespace {
 
 constexpr int kStretchesBetween = 5;
+/// A stretch may be cleared this much more often than an earlier one by luck alone.
+constexpr double kPercentOfChance = 3;
 
 struct Bounds {
     double least;
@@ -61,9 +63,15 @@ bool printReport(const Mode& mode, std::span<const Attempt> attempts) {
     const bool beginsEasy = printVerdict(first.percentCleared, kFirstLevelsPercent, "%");
 
     const int length = (mode.levels - 2 * kEndLevels) / kStretchesBetween;
+    double lowest = first.percentCleared;
+    bool falls = true;
     for (int from = kEndLevels + 1; from <= mode.levels - kEndLevels; from += length) {
-        print(measure(mode, attempts, from, from + length - 1));
-        std::printf("\n");
+        const Stretch stretch = measure(mode, attempts, from, from + length - 1);
+        const bool rises = stretch.percentCleared > lowest + kPercentOfChance;
+        print(stretch);
+        std::puts(rises ? "   NOT FALLING" : "");
+        falls = falls && !rises;
+        lowest = std::min(lowest, stretch.percentCleared);
     }
 
     const Stretch last = measure(mode, attempts, mode.levels - kEndLevels + 1, mode.levels);
@@ -72,7 +80,7 @@ bool printReport(const Mode& mode, std::span<const Attempt> attempts) {
 
     const Stretch between = measure(mode, attempts, kEndLevels + 1, mode.levels - kEndLevels);
     print(between);
-    return printVerdict(between.medianSeconds, kTypicalSeconds, "s") && beginsEasy && endsHard;
+    return printVerdict(between.medianSeconds, kTypicalSeconds, "s") && beginsEasy && falls && endsHard;
 }
 
 void printAttempts(std::span<const Attempt> attempts) {

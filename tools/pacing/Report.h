@@ -11,7 +11,7 @@ namespace pacing {
 inline constexpr int kEndLevels = 10;
 
 /// Prints the first levels, the stretches between and the last levels. False when one of the ends
-/// or the typical length misses its target.
+/// or the typical length misses its target, or the stretches do not get harder.
 bool printReport(const Mode& mode, std::span<const Attempt> attempts);
 
 /// Prints a line for each attempt: mode, level, seed, cleared (1 or 0), seconds and shots.

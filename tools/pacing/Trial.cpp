@@ -3,8 +3,10 @@
 #include "app/GameApplication.h"
 #include "drive/Screen.h"
 #include "engine/io/Store.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "modes/screens/game/GameScene.h"
+#include "services/host/HostMethods.h"
 
 namespace pacing {
 namespace {
@@ -17,10 +19,14 @@ constexpr int kLongestSeconds = 600;
 constexpr double kPollSeconds = 0.5;
 
 std::unique_ptr<engine::Application> gameAt(const Mode& mode, int level) {
+    engine::TextureCache::instance().keepSizesOnly();
     engine::Store& store = engine::Store::shared();
     store.close();
     store.set(mode.levelSetting, level);
-    return std::make_unique<vortle::GameApplication>(mode.scene);
+    auto game = std::make_unique<vortle::GameApplication>(mode.scene);
+    // The desktop's own answer reads every sheet, which takes about as long as playing a level.
+    engine::host::registerMethod(vortle::hostmethods::kGetPlatformVersion, [](auto) { return 1; });
+    return game;
 }
 
 const GameScene& gameSceneOf(const drive::Driver& driver) {

@@ -16,12 +16,12 @@ namespace {
 using namespace pacing;
 
 /// The ends of a mode, and a short mode, are played this many times as often to steady their figures.
-constexpr int kFewLevelsFactor = 10;
+constexpr int kFewLevelsFactor = 5;
 
 struct Options {
     std::string mode;
     std::string assetsFolder;
-    int seeds = 2;
+    int seeds = 3;
     int workers = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     bool expert = false;
     bool list = false;
@@ -74,7 +74,8 @@ bool run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    CLI::App commandLine("Reports how hard and how long the levels are for a casual player.", "vortle-pacing");
+    CLI::App commandLine("Reports how hard and how long the levels are for a casual player.",
+                         "vortle-pacing");
     Options options;
     declareOptions(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);

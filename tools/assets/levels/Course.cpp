@@ -31,8 +31,9 @@ std::vector<Course> readCourses(const std::string& file, const std::vector<Track
         if (statement.keyword != "track" || track == tracks.end()) {
             statement.fail("expected 'track' and the name of one");
         }
-        courses.push_back({*track, statement.number(1), decorationSpots(*track), starSpots(*track),
-                           reversedStarSpotsOf(*track)});
+        const float reversedFactor = statement.number(statement.words.size() > 2 ? 2 : 1);
+        courses.push_back({*track, statement.number(1), reversedFactor, decorationSpots(*track),
+                           starSpots(*track), reversedStarSpotsOf(*track)});
         if (courses.back().starSpots.size() < kFewestStarSpots) {
             statement.fail(track->name + " has no room for three stars");
         }

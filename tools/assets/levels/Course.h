@@ -8,6 +8,7 @@ namespace assets {
 struct Course {
     Track track;
     float speedFactor = 1;
+    float reversedSpeedFactor = 1;
     std::vector<engine::Vec2> decorationSpots;
     std::vector<engine::Vec2> starSpots;
     std::vector<engine::Vec2> reversedStarSpots;  ///< None when the track is never played backwards.

@@ -14,6 +14,8 @@ public:
     struct Visit {
         const Course& course;
         bool reversed = false;
+
+        float speedFactor() const { return reversed ? course.reversedSpeedFactor : course.speedFactor; }
     };
 
     /// The courses must outlive it. A plain itinerary has plain courses only, all forwards.

@@ -12,7 +12,7 @@ constexpr int kFewestColours = 3;
 /// Those that are easiest to tell apart come first: blue, red, green, violet, yellow, pink, orange.
 constexpr int kColoursByContrast[] = {1, 2, 3, 4, 7, 5, 6};
 constexpr int kScoreOutOfReach = 100'000'000;
-constexpr int kSecondsBetweenFlocks = 13;
+constexpr int kSecondsBetweenFlocks = 10;
 constexpr int kSecondsBetweenBirds = 4;
 /// A chain rolls in with one ball for about this many path points.
 constexpr float kPointsPerRolledInBall = 48;
@@ -33,8 +33,7 @@ public:
         addColours();
         addSkills();
         addBirds();
-        level_["speed"] =
-            roundedTo(1, plan_.at("speed", id_) * plan_.rhythmAt(id_) * visit_.course.speedFactor);
+        level_["speed"] = roundedTo(1, plan_.at("speed", id_) * plan_.rhythmAt(id_) * visit_.speedFactor());
         if (plan_.goalMixes.empty()) {
             level_["level_score"] = roundedTo(100, plan_.at("target", id_));
             level_["normal_time"] = roundedTo(5, plan_.at("par", id_));
@@ -51,7 +50,7 @@ private:
         // Multiples of the golden ratio spread the levels that round up evenly among the others.
         const double roundUp = std::fmod(id_ * std::numbers::phi, 1.0);
         const int count = static_cast<int>(plan_.at("colours", id_) + roundUp);
-        const bool isBreather = plan_.breather > 0 && id_ % plan_.breather == 0;
+        const bool isBreather = plan_.breather > 0 && id_ % plan_.breather == 1;
         return std::max(kFewestColours, isBreather ? count - 1 : count);
     }
 
