@@ -35,7 +35,6 @@ bool startAt(const std::string& name) {
 }  // namespace
 
 GameApplication::GameApplication(std::string startScene) : startScene_(std::move(startScene)) {
-    engine::log("[main] Creating the application");
     installDesktopHost();
 }
 
@@ -59,6 +58,7 @@ engine::ContextAttributes GameApplication::contextAttributes() const {
 
 bool GameApplication::launch() {
     if (!view() && !openWindow("Vortle", "icon.png")) return false;
+    engine::log("[main] Creating the application");  // Not sooner: with no display, the error stands alone.
     Director::instance().setFrameInterval(kFrameInterval);
     Director::instance().setDesignSize(kDesignSize);
 

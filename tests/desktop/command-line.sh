@@ -15,6 +15,7 @@ grep -qx menu <<<"$("$vortle" --list-scenes)" || fail "--list-scenes"
 [[ ! -e $XDG_DATA_HOME ]] || fail "a question made the data folder"
 "$drive" --scene nowhere </dev/null 2>/dev/null && fail "an unknown scene was accepted"
 "$drive" <<<"press nothing.png" 2>/dev/null && fail "a failed command went unnoticed"
+"$drive" <<<dump >/dev/full 2>/dev/null && fail "a lost answer went unnoticed"
 
 fails_in_one_line "no display" "$vortle"
 mkdir "$scratch/bin"

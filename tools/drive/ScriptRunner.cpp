@@ -77,6 +77,7 @@ void ScriptRunner::addCommand(std::string name, Command command) {
 
 void ScriptRunner::print(std::string_view line) {
     output_ << line << std::endl;  // Flushed, as a program at the other end of a pipe may wait for it.
+    if (!output_) throw Failure("the answer cannot be written");
 }
 
 void ScriptRunner::run(std::istream& script) {

@@ -1,6 +1,7 @@
 // vortle-drive: plays the real game by a script, offscreen and on simulated time.
 
 #include <charconv>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -87,6 +88,7 @@ int main(int argc, char** argv) try {
     Options options;
     declareOptions(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
+    std::signal(SIGPIPE, SIG_IGN);  // A reader that has left must not keep the throw-away folder from going.
     return play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << "vortle-drive: " << error.what() << '\n';

@@ -1,5 +1,8 @@
 #include "engine/io/Files.h"
 
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -15,6 +18,10 @@ struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, CloseFile>;
+
+/// A file is written under its name, this mark and the process id, which keeps two copies of the game out of
+/// each other's draft.
+constexpr std::string_view kDraftMark = ".partial-";
 
 std::vector<std::string> searchFolders;
 std::string writableFolder;
@@ -33,6 +40,21 @@ bool writeAndSync(const std::string& path, std::string_view bytes) {
     const File file(std::fopen(path.c_str(), "wb"));
     return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
            std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0;
+}
+
+bool isAbandonedDraft(std::string_view name) {
+    const std::size_t mark = name.rfind(kDraftMark);
+    if (mark == name.npos) return false;
+    pid_t writer = 0;
+    const char* end = std::from_chars(name.begin() + mark + kDraftMark.size(), name.end(), writer).ptr;
+    return end == name.end() && writer > 0 && kill(writer, 0) != 0 && errno == ESRCH;
+}
+
+void removeAbandonedDrafts(const std::string& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); entry != fs::directory_iterator(); entry.increment(error)) {
+        if (isAbandonedDraft(entry->path().filename().native())) files::remove(entry->path());
+    }
 }
 
 }  // namespace
@@ -82,11 +104,14 @@ void setWritableDirectory(std::string_view folder) {
     writableFolder = absoluteFolder(folder);
     std::error_code ignored;  // Whoever then fails to write there reports it.
     fs::create_directories(writableFolder, ignored);
+    removeAbandonedDrafts(writableFolder);
 }
 
 bool write(const std::string& path, std::string_view bytes) {
-    // The process id keeps two copies of the game out of each other's draft.
-    const std::string draft = path + ".partial-" + std::to_string(getpid());
+    std::error_code ignored;
+    if (fs::is_other(path, ignored)) return false;  // The renaming would do away with a device or a pipe.
+
+    const std::string draft = path + std::string(kDraftMark) + std::to_string(getpid());
     if (writeAndSync(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
     remove(draft);
     return false;

@@ -22,7 +22,7 @@ const std::vector<std::string>& searchPaths();
 
 /// Where the game keeps what it saves: an absolute path that ends in '/'.
 const std::string& writableDirectory();
-/// Also makes the folder, if it can.
+/// Also makes the folder, if it can, and clears away what killed processes were writing there.
 void setWritableDirectory(std::string_view folder);
 
 /// Replaces the file whole. A failure or a kill leaves it as it was.

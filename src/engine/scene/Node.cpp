@@ -211,6 +211,7 @@ void Node::forEachChild(void (Node::*operation)()) {
 }
 
 void Node::enter() {
+    if (parent_ && !parent_->running_) return;  // An earlier notification took the parent out of the scene.
     if (std::exchange(running_, true)) return;
     onEnter();
     forEachChild(&Node::enter);

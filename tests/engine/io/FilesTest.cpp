@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/io/Files.h"
 #include "engine/io/Image.h"
+#include "support/Mutations.h"
 #include "support/Sandbox.h"
 
 namespace engine {
@@ -45,7 +48,28 @@ TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sandbox.dataFolder()), {}), 1);
 }
 
-TEST(Image, APngKeepsEveryPixelAndIsRefusedWhenCutShort) {
+TEST(Files, AWriteReplacesNothingButAFile) {
+    const support::Sandbox sandbox;
+    const std::string pipe = sandbox.dataFolder() + "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(files::write(pipe, "bytes"));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+}
+
+TEST(Files, OnlyTheDraftsOfDeadProcessesAreClearedAway) {
+    const support::Sandbox sandbox;
+    const std::string neverAProcess = "2000000000";
+    const std::pair<std::string, bool> cases[] = {{"a.png.partial-" + neverAProcess, false},
+                                                  {"a.png.partial-" + std::to_string(getpid()), true},
+                                                  {"a.png.partial-" + neverAProcess + ".txt", true},
+                                                  {"a.png.partial-", true},
+                                                  {neverAProcess, true}};
+    for (const auto& [name, stays] : cases) ASSERT_TRUE(files::write(sandbox.dataFolder() + name, ""));
+    files::setWritableDirectory(sandbox.dataFolder());
+    for (const auto& [name, stays] : cases) EXPECT_EQ(files::exists(sandbox.dataFolder() + name), stays) << name;
+}
+
+TEST(Image, APngKeepsEveryPixelOrIsRefused) {
     const support::Sandbox sandbox;
     Image image{7, 5};
     for (int i = 0; i < 7 * 5 * Image::kBytesPerPixel; ++i)
@@ -62,6 +86,10 @@ TEST(Image, APngKeepsEveryPixelAndIsRefusedWhenCutShort) {
     for (const std::size_t size : {std::size_t{0}, std::size_t{20}, bytes.size() / 2}) {
         EXPECT_FALSE(Image::decode(bytes.substr(0, size))) << size;
     }
+    support::forEachMutation(bytes, [&](const std::string& damaged) {
+        const auto read = Image::decode(damaged);
+        ASSERT_TRUE(!read || read->pixels == image.pixels);
+    });
     EXPECT_FALSE(image.writePng(sandbox.dataFolder() + "no/such/folder.png"));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TileMap.h"
 #include "engine/text/BitmapLabel.h"
 #include "support/Mutations.h"
 
@@ -32,6 +33,24 @@ const std::string kParticles = R"(<plist><dict>
   <key>startSize</key><real>2</real><key>endSize</key><real>2</real>
   <key>startColor</key><string>{1,1,1,1}</string><key>endColor</key><string>{1,1,1,1}</string>
   <key>texture</key><string>page.png</string></dict></plist>)";
+
+// With every key, so that damage reaches all of the arithmetic.
+const std::string kBusyParticles = R"(<plist><dict>
+  <key>maxParticles</key><integer>10</integer><key>duration</key><real>0.1</real>
+  <key>emissionRate</key><real>90</real><key>additive</key><true/><key>texture</key><string>page.png</string>
+  <key>lifespan</key><real>1</real><key>lifespanVariance</key><real>1</real>
+  <key>angle</key><real>90</real><key>speed</key><real>9</real><key>speedVariance</key><real>9</real>
+  <key>radialAcceleration</key><real>5</real><key>tangentialAcceleration</key><real>5</real>
+  <key>startSize</key><real>2</real><key>endSize</key><real>4</real>
+  <key>startSpin</key><real>1</real><key>endSpin</key><real>90</real>
+  <key>gravity</key><string>{0,-9}</string><key>positionVariance</key><string>{0,3}</string>
+  <key>startColor</key><string>{1,1,1,1}</string><key>startColorVariance</key><string>{1,0,0,0}</string>
+  <key>endColor</key><string>{0,0,0,0}</string></dict></plist>)";
+
+const std::string kMap = R"(<map width="2" height="2" tilewidth="2" tileheight="2">
+  <tileset firstgid="1" tilewidth="2" tileheight="2"><image source="page.png"/></tileset>
+  <tileset firstgid="5" tilewidth="1" tileheight="1" spacing="1" margin="1"><image source="page.png"/></tileset>
+  <layer opacity="0.5"><data encoding="csv">1,4,0,5</data></layer></map>)";
 
 class ResourceTest : public StageTest {
 protected:
@@ -127,26 +146,31 @@ TEST_F(ResourceTest, ParticlesTrailEndAndLeaveTheGamesRandomNumbersAlone) {
     EXPECT_EQ(random::next(), expected);
 }
 
-TEST_F(ResourceTest, NoDamagedSheetFontOrParticleFileDoesHarm) {
+TEST_F(ResourceTest, NoDamagedSheetFontParticleFileOrMapDoesHarm) {
     const auto survives = [this](const std::string& sound, const std::function<Node*()>& load) {
+        int drawnCount = 0;
         support::forEachMutation(sound, [&](const std::string& damaged) {
             sandbox.addResource("damaged", damaged);
-            add(load(), {50, 50});
+            if (Node* node = load()) add(node, {50, 50});
             step(8);
             for (const DrawList::Vertex& vertex : drawn().vertices()) {
-                ASSERT_TRUE(std::isfinite(vertex.position.x + vertex.position.y)) << damaged;
+                const Vec2 sum = vertex.position + vertex.texturePoint;
+                ASSERT_TRUE(std::isfinite(sum.x + sum.y)) << damaged;
             }
+            drawnCount += list.vertices().empty() ? 0 : 1;
             scene->removeAllChildren();
             frames.clear();
             BitmapFont::clearCache();
         });
+        EXPECT_GT(drawnCount, 1000) << "Too little damage got past the parser: " << sound;
     };
     survives(kSheet, [this] {
         frames.addSheet("damaged", "page.png");
         return Sprite::createWithFrameName("c");
     });
     survives(kFont, [] { return BitmapLabel::create("AA×", "damaged"); });
-    survives(kParticles, [] { return ParticleSystem::create("damaged"); });
+    survives(kBusyParticles, [] { return ParticleSystem::create("damaged"); });
+    survives(kMap, [] { return TileMap::create("damaged"); });
 }
 
 }  // namespace

@@ -53,6 +53,16 @@ TEST_F(SceneGraphTest, NodesTurnClockwiseAboutTheirAnchorAndLayersAboutTheirCent
     EXPECT_THAT(beam->boundingBox().origin, IsAt(0, -2));
 }
 
+TEST_F(SceneGraphTest, ANodeThatLeavesAsItEntersLeavesNoChildRunning) {
+    struct Shy : Node {
+        void onEnter() override { removeFromParent(false); }
+    };
+    const Ref<Node> shy = make<Shy>();
+    shy->addChild(Node::create());
+    add(shy.get());
+    EXPECT_FALSE(shy->children().front()->isRunning());
+}
+
 TEST_F(SceneGraphTest, ScenesChangeBetweenStepsAndTakeNoInputMeanwhile) {
     const auto touch = [this] { director.input().beginTouch({}); };
     const std::size_t objectsOfOneScene = Object::liveCount() + 1;
