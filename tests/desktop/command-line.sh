@@ -22,6 +22,14 @@ mkdir "$scratch/bin"
 cp "$vortle" "$scratch/bin/"
 fails_in_one_line "resources" "$scratch/bin/vortle"
 
+# With a resource folder that holds nothing of use, every scene names what it lacks and goes on.
+mkdir -p "$scratch/assets/useless"
+cp "$drive" "$scratch/bin/"
+for scene in $("$vortle" --list-scenes); do
+    said=$("$scratch/bin/vortle-drive" --scene "$scene" 2>&1 <<<"monkey 100") || fail "$scene: $said"
+    [[ $said == *"Resource \""* ]] || fail "$scene named no missing resource"
+done
+
 "$drive" --data-dir "$scratch/new/data" --set n=-3 --set b=false --set 't=7 = "x"' /dev/null 2>/dev/null
 saved=$(printf 'get %s\n' n b t | "$drive" --data-dir "$scratch/new/data" 2>/dev/null | tr -d '\n')
 [[ $saved == '{"value": -3}{"value": false}{"value": "7 = \"x\""}' ]] || fail "--set saved $saved"

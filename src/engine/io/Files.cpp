@@ -52,7 +52,8 @@ bool isAbandonedDraft(std::string_view name) {
 
 void removeAbandonedDrafts(const std::string& folder) {
     std::error_code error;
-    for (fs::directory_iterator entry(folder, error); entry != fs::directory_iterator(); entry.increment(error)) {
+    for (fs::directory_iterator entry(folder, error); entry != fs::directory_iterator();
+         entry.increment(error)) {
         if (isAbandonedDraft(entry->path().filename().native())) files::remove(entry->path());
     }
 }

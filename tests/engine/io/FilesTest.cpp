@@ -66,7 +66,8 @@ TEST(Files, OnlyTheDraftsOfDeadProcessesAreClearedAway) {
                                                   {neverAProcess, true}};
     for (const auto& [name, stays] : cases) ASSERT_TRUE(files::write(sandbox.dataFolder() + name, ""));
     files::setWritableDirectory(sandbox.dataFolder());
-    for (const auto& [name, stays] : cases) EXPECT_EQ(files::exists(sandbox.dataFolder() + name), stays) << name;
+    for (const auto& [name, stays] : cases)
+        EXPECT_EQ(files::exists(sandbox.dataFolder() + name), stays) << name;
 }
 
 TEST(Image, APngKeepsEveryPixelOrIsRefused) {
