@@ -44,9 +44,12 @@ Driver::~Driver() {
 
 void Driver::step(int count) {
     for (int i = 0; i < count && !exited_; ++i) {
+        const auto start = std::chrono::steady_clock::now();
         if (!director().hasEnded() && director().isAnimating()) director().step();
+        lastStep_ = std::chrono::steady_clock::now() - start;
         exited_ = director().hasEnded();
         if (exited_) engine::Application::shutDown();
+        if (!exited_ && watch_) watch_();
     }
 }
 

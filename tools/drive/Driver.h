@@ -3,7 +3,9 @@
 // throws as a Failure.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +41,8 @@ public:
     /// Steps until no change of scene is under way.
     void finishSceneChange();
     bool hasExited() const { return exited_; }
+    /// Runs after every step that the game survives, whoever asked for the step.
+    void afterEachStep(std::function<void()> watch) { watch_ = std::move(watch); }
 
     // Each of these holds its touch or key for at least a step, and takes another after letting go.
 
@@ -51,6 +55,8 @@ public:
     engine::Scene& scene() const;
     engine::Image screenshot();
     int drawCalls() const;
+    /// Of real time.
+    double secondsInLastStep() const { return lastStep_.count(); }
 
 private:
     void requireRunning() const;
@@ -58,7 +64,9 @@ private:
     std::unique_ptr<engine::Application> application_;
     engine::OffscreenView* view_;
     std::uint64_t seed_;
+    std::function<void()> watch_;
     bool exited_ = false;
+    std::chrono::duration<double> lastStep_{};
 };
 
 }  // namespace drive

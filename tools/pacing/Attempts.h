@@ -1,4 +1,4 @@
-// Plays many attempts side by side. A process holds one game, so each worker is a process.
+// Plays many attempts side by side.
 #pragma once
 
 #include <vector>

@@ -18,17 +18,6 @@ constexpr int kLongestSeconds = 600;
 /// Longer than the scene takes to notice that a level has ended.
 constexpr double kPollSeconds = 0.5;
 
-std::unique_ptr<engine::Application> gameAt(const Mode& mode, int level) {
-    engine::TextureCache::instance().keepSizesOnly();
-    engine::Store& store = engine::Store::shared();
-    store.close();
-    store.set(mode.levelSetting, level);
-    auto game = std::make_unique<vortle::GameApplication>(mode.scene);
-    // The desktop's own answer reads every sheet, which takes about as long as playing a level.
-    engine::host::registerMethod(vortle::hostmethods::kGetPlatformVersion, [](auto) { return 1; });
-    return game;
-}
-
 const GameScene& gameSceneOf(const drive::Driver& driver) {
     engine::Scene& scene = driver.scene();
     for (const engine::Node* child : scene.children()) {
@@ -39,6 +28,17 @@ const GameScene& gameSceneOf(const drive::Driver& driver) {
 }
 
 }  // namespace
+
+std::unique_ptr<engine::Application> gameAt(const Mode& mode, int level) {
+    engine::TextureCache::instance().keepSizesOnly();
+    engine::Store& store = engine::Store::shared();
+    store.close();
+    store.set(mode.levelSetting, level);
+    auto game = std::make_unique<vortle::GameApplication>(mode.scene);
+    // The desktop's own answer reads every sheet, which takes about as long as playing a level.
+    engine::host::registerMethod(vortle::hostmethods::kGetPlatformVersion, [](auto) { return 1; });
+    return game;
+}
 
 Result playLevel(const Mode& mode, int level, drive::bot::Skill skill, std::uint64_t seed) {
     // Levels that shared a seed would all begin with the same draws.

@@ -26,6 +26,9 @@ inline constexpr std::array<Mode, 4> kModes{{
 inline constexpr drive::bot::Skill kExpert{.shotSeconds = 0.5F};
 inline constexpr drive::bot::Skill kCasual{.shotSeconds = 1.2F, .aimErrorDegrees = 3};
 
+/// The game, about to start at this level. From now on this process cannot draw.
+std::unique_ptr<engine::Application> gameAt(const Mode& mode, int level);
+
 /// A level counts as cleared once its scene says so.
 drive::bot::Result playLevel(const Mode& mode, int level, drive::bot::Skill skill, std::uint64_t seed);
 /// Watches the level without firing a shot.

@@ -106,6 +106,10 @@ Image Renderer::readPixels() const {
     return image;
 }
 
+SDL_Texture* Renderer::deviceCopy(const Texture& texture) {
+    return static_cast<SDL_Texture*>(texture.uploaded_.get());
+}
+
 void Renderer::prepareTextures(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches()) {
         Texture* texture = batch.texture;
@@ -148,7 +152,7 @@ void Renderer::submit(const DrawList& list, float scale) {
     for (const DrawList::Batch& batch : list.batches()) {
         const SDL_BlendMode blend =
             premultiplies_ ? premultipliedBlend(batch.blend) : straightBlend(batch.blend);
-        auto* texture = batch.texture ? static_cast<SDL_Texture*>(batch.texture->uploaded_.get()) : nullptr;
+        auto* texture = batch.texture ? deviceCopy(*batch.texture) : nullptr;
         if (texture) {
             SDL_SetTextureBlendMode(texture, blend);
         } else if (batch.texture) {

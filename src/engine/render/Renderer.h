@@ -27,6 +27,9 @@ public:
     /// The whole output as last rendered, opaque. To be called before presenting it.
     Image readPixels() const;
 
+    /// Null until the texture has been drawn, and when the device refused it.
+    static SDL_Texture* deviceCopy(const Texture& texture);
+
 private:
     void prepareTextures(const DrawList& list);
     SDL_Texture* upload(Image& image) const;

@@ -1,0 +1,54 @@
+// What the benchmarks measure with. Each runs once and reports its figures as counters, since they are
+// percentiles, ratios and peaks rather than the mean of a loop.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+inline constexpr double kMilli = 1e3;
+inline constexpr double kMicro = 1e6;
+
+/// A brief run does a little of everything, and its figures mean nothing.
+inline bool isBrief = false;
+
+inline int unlessBrief(int full, int brief = 1) {
+    return isBrief ? brief : full;
+}
+
+/// Adds a benchmark to the program; to be called for a constant's value.
+inline bool add(const char* name, void (*measure)(benchmark::State&)) {
+    const auto once = [measure](benchmark::State& state) {
+        while (state.KeepRunning()) measure(state);
+    };
+    return benchmark::RegisterBenchmark(name, once)->Iterations(1)->Unit(benchmark::kSecond) != nullptr;
+}
+
+double secondsOf(auto work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+using Samples = std::vector<double>;
+
+inline double percentile(Samples samples, double percent) {
+    const auto rank = static_cast<long>(percent / 100 * static_cast<double>(samples.size() - 1));
+    std::ranges::nth_element(samples, samples.begin() + rank);
+    return samples.at(rank);
+}
+
+inline double median(const Samples& samples) {
+    return percentile(samples, 50);
+}
+
+inline double mean(const Samples& samples) {
+    return std::reduce(samples.begin(), samples.end()) / static_cast<double>(samples.size());
+}
+
+}  // namespace bench
