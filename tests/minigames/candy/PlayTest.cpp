@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "minigames/candy/GameMain.h"
 #include "support/game/GameTest.h"
 
@@ -84,12 +85,14 @@ TEST_F(RunnerTest, TwoLapsCanBeRunByJumpingWhereTheGroundIsSeenToEnd) {
 TEST_F(RunnerTest, TheHeroFallsWhereNoGroundIsDrawnAndNowhereElse) {
     // A shore stops this far short of its column's edge.
     constexpr float kShoreInset = 14;
+    constexpr std::string_view kColumnsOfWater[] = {"~...~...", "..~.~..~"};
     start("runner");
     for (int strip = 0; strip < kStrips; ++strip) {
         for (float x = 2; x < kStripWidth; x += 4) {
             const float onScreen = map().stripX(strip) + x;
-            EXPECT_NE(isGap(strip, x), showsGroundAt(onScreen, isGap(strip, x) ? 0 : kShoreInset))
-                << strip << ", " << x;
+            const bool water = kColumnsOfWater[strip][static_cast<int>(x) / 64] == '~';
+            EXPECT_EQ(isGap(strip, x), water) << strip << ", " << x;
+            EXPECT_NE(showsGroundAt(onScreen, water ? 0 : kShoreInset), water) << strip << ", " << x;
         }
         wait(10);
     }
@@ -108,9 +111,11 @@ TEST_F(RunnerTest, TheMenuWorksOnceItHasPoppedIn) {
     wait(0.3);
     EXPECT_TRUE(drive::screen::buttons().empty());
     wait(0.3);
+    engine::audio::playMusic("main_music.mp3", true);
     press("sound-on-A.png");
     press("sound-off-A.png");
     EXPECT_TRUE(shows("sound-on-A.png"));
+    EXPECT_EQ(engine::audio::musicState(), engine::audio::MusicState::Stopped);
 
     press("aboutA.png");
     ASSERT_TRUE(waitForScene("GameAbout"));

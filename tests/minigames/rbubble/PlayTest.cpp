@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "minigames/rbubble/RBubbleGameScene.h"
 #include "support/game/GameTest.h"
 
@@ -50,6 +51,8 @@ private:
 
 TEST_F(BubblesTest, ATouchAboveTheLaunchPointFiresOneShotAtATime) {
     EXPECT_EQ(boardCount(), 42);
+    EXPECT_EQ(engine::audio::currentMusic(), "game_scene_bg.mp3");
+    EXPECT_EQ(engine::audio::timesPlayed("ready_go.mp3"), 1);
     tap({100, 100});
     EXPECT_FALSE(game().isShooting());
 
@@ -63,6 +66,7 @@ TEST_F(BubblesTest, ATouchAboveTheLaunchPointFiresOneShotAtATime) {
     EXPECT_EQ(shot->cell(), (RowCol{4, 5}));
     EXPECT_EQ(game().readyBubble(), next);
     EXPECT_NEAR(next->position().distanceTo(kLaunchPoint), 0, 0.01);
+    EXPECT_NEAR(bubbles().back()->position().distanceTo({352 + 256, 56.8F}), 0, 0.01);
 }
 
 TEST_F(BubblesTest, AClusterFallsWhenWhatItHungFromIsCleared) {
@@ -76,10 +80,12 @@ TEST_F(BubblesTest, AClusterFallsWhenWhatItHungFromIsCleared) {
     shoot(BUBBLE_COLOR_3, centreOf({5, 3}, kTop));
     ASSERT_EQ(boardCount(), 32 + 2 + 2);
 
+    const engine::Ref<Bubble> cleared = game().readyBubble();
     shoot(BUBBLE_COLOR_0, centreOf({4, 6}, kTop));
     EXPECT_EQ(boardCount(), 32);
     const Vec2 from = hanger->position();
     wait(0.5);
+    EXPECT_NEAR(cleared->opacity(), 0.4 * 255, 10);
     EXPECT_FLOAT_EQ(hanger->position().x, from.x);
     EXPECT_NEAR(hanger->position().y, from.y - 300, 11);
     wait(1.5);
