@@ -1,5 +1,6 @@
-// One frame as a list of quads, joined into a batch for as long as texture and blend mode stay the
-// same. Nodes record into it and the renderer plays it; recording needs no graphics device.
+// One frame as a list of quads, in batches of one texture and blend mode. A quad joins an earlier batch
+// when it overlaps nothing that was added since, which saves a draw call and changes no pixel. Nodes record
+// into the list and the renderer plays it; recording needs no graphics device.
 #pragma once
 
 #include <array>
@@ -45,11 +46,22 @@ public:
     std::span<const Batch> batches() const { return batches_; }
 
 private:
-    bool isOffScreen(const std::array<Vec2, 4>& corners) const;
+    /// The upright box round a quad.
+    struct Box {
+        float left, right, bottom, top;
+
+        bool overlaps(const Box& other) const;
+    };
+
+    static Box boxAround(const std::array<Vec2, 4>& corners);
+    bool overlaps(const Batch& batch, const Box& box) const;
+    std::vector<Batch>::iterator batchFor(Texture* texture, BlendMode blend, const Box& box);
 
     Size size_;
     float pixelsPerUnit_ = 1;
     std::vector<Vertex> vertices_;
+    /// One for each quad.
+    std::vector<Box> boxes_;
     std::vector<Batch> batches_;
 };
 

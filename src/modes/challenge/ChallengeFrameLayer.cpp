@@ -67,9 +67,6 @@ ChallengeFrameLayer::ChallengeFrameLayer(const Level& level)
 
 void ChallengeFrameLayer::initTimeBar(const Level& level) {
     addFrameBackground(*this, backgroundOf(level));
-    lbLevel_ = addLabel("0", AssetsHelper::FONT_TOP_SCORE,
-                        {Layout::GOAL_GAME_BOTTOM_LEVEL_X, Layout::GOAL_GAME_BOTTOM_LEVEL_Y},
-                        {kLabelScale, kLabelScale});
     addLabel("LEVEL", AssetsHelper::FONT_DEFAULT,
              {Layout::GOAL_GAME_BOTTOM_LABEL_RIGHT_X, Layout::GOAL_GAME_BOTTOM_LABEL_RIGHT_Y}, {0.8F, 0.8F});
 
@@ -78,19 +75,23 @@ void ChallengeFrameLayer::initTimeBar(const Level& level) {
              {Layout::GOAL_GAME_BOTTOM_LABEL_LEFT_X, Layout::GOAL_GAME_BOTTOM_LABEL_LEFT_Y},
              {timed ? 0.7F : 0.8F, 0.7F});
     initGoalBottomLayer(level);
+    lbLevel_ = addLabel("0", AssetsHelper::FONT_TOP_SCORE,
+                        {Layout::GOAL_GAME_BOTTOM_LEVEL_X, Layout::GOAL_GAME_BOTTOM_LEVEL_Y},
+                        {kLabelScale, kLabelScale});
 }
 
 void ChallengeFrameLayer::initGoalBottomLayer(const Level& level) {
-    lbTips_ = addLabel(U::parseInt(maxTime_ > 0 ? maxTime_ : maxShoots_), AssetsHelper::FONT_TOP_SCORE,
-                       {Layout::GOAL_GAME_BOTTOM_TIME_X, Layout::GOAL_GAME_BOTTOM_TIME_Y},
-                       {kLabelScale, kLabelScale});
-    lbTips_->setAnchor({0, 0.5F});
-
     for (const TypeNums goal : level.getBubbleGoals())
         addGoal(GoalKind::Colour, goal.getType(), goal.getNums());
     for (const TypeNums goal : level.getChainGoals())
         addGoal(GoalKind::Chain, goal.getType(), goal.getNums());
     addGoal(GoalKind::Combo, 0, level.getCombGoal());
+
+    // After the goals, so that all the numbers take one draw call.
+    lbTips_ = addLabel(U::parseInt(maxTime_ > 0 ? maxTime_ : maxShoots_), AssetsHelper::FONT_TOP_SCORE,
+                       {Layout::GOAL_GAME_BOTTOM_TIME_X, Layout::GOAL_GAME_BOTTOM_TIME_Y},
+                       {kLabelScale, kLabelScale});
+    lbTips_->setAnchor({0, 0.5F});
 }
 
 void ChallengeFrameLayer::addGoal(GoalKind kind, int type, int needed) {

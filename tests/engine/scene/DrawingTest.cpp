@@ -69,6 +69,24 @@ TEST_F(DrawingTest, SpritesAreUprightTurnClockwiseFlipAndTintInOneBatch) {
     EXPECT_EQ(list.batches().size(), 1U);
 }
 
+TEST_F(DrawingTest, AQuadJoinsAnEarlierBatchOnlyPastWhatItDoesNotOverlap) {
+    const auto addPatch = [&](Vec2 centre) {
+        add(ColorLayer::create(kBlue), centre - Vec2(20, 20))->setContentSize({40, 40});
+    };
+    addQuarters({20, 70});
+    addPatch({70, 70});
+    addQuarters({120, 70});  // Joins the first.
+    addPatch({120, 70});     // Joins the patch, and so still covers those quarters.
+    addQuarters({70, 70});   // Has to follow the patches.
+    capture();
+    EXPECT_THAT((std::array{around(20, 70), around(70, 70), around(120, 70)}),
+                testing::ElementsAre("rgbw", "rgbw", "bbbb"));
+
+    DrawList list;
+    director.draw(list);
+    EXPECT_EQ(list.batches().size(), 3U);
+}
+
 TEST_F(DrawingTest, AFilteredEdgeShowsNoDarkFringe) {
     addImage("edge.png", 2, {kWhite, kClear});
     add(ColorLayer::create(kWhite));
