@@ -7,7 +7,7 @@ packages=(
     # Building
     g++ cmake ninja-build ccache mold pkg-config libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
     # The engine and the game
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libsqlite3-dev zlib1g-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libsqlite3-dev libdeflate-dev
     libjsoncpp-dev rapidjson-dev libpugixml-dev
     # OpenGL, with a display or without
     libegl1 libgl1 libgles2 libgl1-mesa-dri

@@ -82,10 +82,13 @@ bool exists(std::string_view name) {
 }
 
 std::optional<std::string> read(std::string_view name) {
-    const File file(std::fopen(resolve(name).c_str(), "rb"));
+    const std::string path = resolve(name);
+    const File file(std::fopen(path.c_str(), "rb"));
     if (!file) return std::nullopt;
 
     std::string bytes;
+    std::error_code unknownSize;
+    if (const auto size = fs::file_size(path, unknownSize); !unknownSize) bytes.reserve(size);
     char block[1 << 16];
     while (const std::size_t count = std::fread(block, 1, sizeof block, file.get()))
         bytes.append(block, count);

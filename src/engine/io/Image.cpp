@@ -4,9 +4,9 @@
 #include <memory>
 
 #include <SDL_image.h>
-#include <zlib.h>
 
 #include "engine/io/Files.h"
+#include "engine/io/QuickPng.h"
 
 namespace engine {
 namespace {
@@ -28,49 +28,11 @@ std::size_t rowSize(const Image& image) {
     return static_cast<std::size_t>(image.width) * Image::kBytesPerPixel;
 }
 
-std::string bigEndian(std::size_t number) {
-    std::string bytes;
-    for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>(number >> shift);
-    return bytes;
-}
-
-std::string pngChunk(const char* type, const std::string& content) {
-    const std::string body = type + content;
-    const uLong checksum = crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
-    return bigEndian(content.size()) + body + bigEndian(checksum);
-}
-
-/// Every row as its difference from the row above. Trying all of PNG's filters on each row, as SDL's writer
-/// does, is what makes that one slow.
-std::vector<Bytef> filteredRows(const Image& image) {
-    constexpr Bytef kFilterUp = 2;
-    const std::size_t stride = rowSize(image);
-    const std::vector<std::uint8_t> blankRow(stride);
-
-    std::vector<Bytef> rows(image.pixels.size() + image.height);
-    const std::uint8_t* above = blankRow.data();
-    for (int row = 0; row < image.height; ++row) {
-        const std::uint8_t* source = &image.pixels[row * stride];
-        Bytef* target = &rows[row * (stride + 1)];
-        *target++ = kFilterUp;
-        for (std::size_t i = 0; i < stride; ++i) target[i] = static_cast<Bytef>(source[i] - above[i]);
-        above = source;
-    }
-    return rows;
-}
-
-std::optional<std::string> deflated(const std::vector<Bytef>& bytes) {
-    uLongf size = compressBound(bytes.size());
-    std::string packed(size, '\0');
-    auto* target = reinterpret_cast<Bytef*>(packed.data());
-    if (compress2(target, &size, bytes.data(), bytes.size(), Z_BEST_SPEED) != Z_OK) return std::nullopt;
-    packed.resize(size);
-    return packed;
-}
-
 }  // namespace
 
 std::optional<Image> Image::decode(std::string_view bytes) {
+    if (auto image = quickpng::decode(bytes)) return image;
+
     Surface surface(loadSurface(bytes), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -88,14 +50,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 
 bool Image::writePng(const std::string& path) const {
     if (width <= 0 || height <= 0 || pixels.size() != rowSize(*this) * height) return false;
-    const auto rows = deflated(filteredRows(*this));
-    if (!rows) return false;
-
-    constexpr const char* kSignature = "\x89PNG\r\n\x1A\n";
-    const std::string eightBitRgba{8, 6, 0, 0, 0};
-    return files::write(path, kSignature +
-                                  pngChunk("IHDR", bigEndian(width) + bigEndian(height) + eightBitRgba) +
-                                  pngChunk("IDAT", *rows) + pngChunk("IEND", ""));
+    return files::write(path, quickpng::encode(*this));
 }
 
 Color Image::pixel(int column, int row) const {

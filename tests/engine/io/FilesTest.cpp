@@ -8,6 +8,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Image.h"
+#include "engine/io/QuickPng.h"
 #include "support/Mutations.h"
 #include "support/Sandbox.h"
 
@@ -83,6 +84,10 @@ TEST(Image, APngKeepsEveryPixelOrIsRefused) {
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->width, 7);
     EXPECT_EQ(decoded->pixels, image.pixels);
+    EXPECT_TRUE(quickpng::decode(bytes));
+    // A byte after the end sends the file to the general reader, which must agree.
+    EXPECT_FALSE(quickpng::decode(bytes + ' '));
+    EXPECT_EQ(Image::decode(bytes + ' ').value().pixels, image.pixels);
 
     for (const std::size_t size : {std::size_t{0}, std::size_t{20}, bytes.size() / 2}) {
         EXPECT_FALSE(Image::decode(bytes.substr(0, size))) << size;
