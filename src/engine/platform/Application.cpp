@@ -6,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
 
@@ -36,6 +37,7 @@ bool Application::openWindow(const std::string& title, const std::string& iconFi
 }
 
 bool Application::run() {
+    prepareHeapForPictures();
     const bool launched = launch() && window_;
     if (launched) playInWindow();
     shutDown();
