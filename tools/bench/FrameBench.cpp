@@ -1,5 +1,6 @@
 // What a frame costs beyond the drawing of its quads, and how many draw calls it takes.
 
+#include "bench/Benchmarks.h"
 #include "bench/Game.h"
 #include "bench/Measuring.h"
 #include "bench/Stage.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int kStepsBetweenSamples = 4;
 
+}  // namespace
+
 void drawCalls(benchmark::State& state) {
     Samples means;
     for (const LevelLoad& load : survey()) means.push_back(load.meanDrawCalls);
@@ -23,8 +26,8 @@ void drawCalls(benchmark::State& state) {
     state.SetLabel(worst.name());
 }
 
-/// Each frame is drawn by the game and then bare, so that both meet the same machine.
-void busiestLevel(benchmark::State& state) {
+/// The game's frames and the bare ones are interleaved, so that both meet the same machine.
+void wholeFrame(benchmark::State& state) {
     const LevelLoad busiest = mostBy(&LevelLoad::meanQuads);
     Stage stage;
     Game game;
@@ -34,34 +37,39 @@ void busiestLevel(benchmark::State& state) {
 
     Samples whole;
     Samples bare;
-    Samples ratios;
     Samples own;
     engine::DrawList frame;
-    int steps = 0;
-    game.driver().afterEachStep([&] {
-        if (++steps % kStepsBetweenSamples != 0) return;
+    const auto timeWhole = [&] {
         own.push_back(game.driver().secondsInLastStep() + secondsOf([&] { stage.render(); }));
         whole.push_back(own.back() + secondsOf([&] { stage.finish(); }));
-
-        engine::Director::instance().draw(frame);
+    };
+    const auto timeBare = [&] {
         bare.push_back(secondsOf([&] {
             stage.renderBare(frame);
             stage.finish();
         }));
-        ratios.push_back(whole.back() / bare.back());
+    };
+    int steps = 0;
+    game.driver().afterEachStep([&] {
+        if (++steps % kStepsBetweenSamples != 0) return;
+        // The last sample's quads go bare just before this frame, or this one's just after: a second draw
+        // meets the device in another state than a first, so the two sides take turns at being first.
+        const bool isBareFirst = bare.size() < whole.size();
+        if (isBareFirst) timeBare();
+        timeWhole();
+        engine::Director::instance().draw(frame);
+        if (isBareFirst) timeBare();
     });
     playLevel(game.driver());
+    if (bare.size() < whole.size()) timeBare();
 
     state.counters["quads"] = busiest.meanQuads;
     state.counters["whole_ms"] = median(whole) * kMilli;
     state.counters["bare_ms"] = median(bare) * kMilli;
     state.counters["before_driver_ms"] = median(own) * kMilli;
-    state.counters["median_ratio"] = median(ratios);
+    state.counters["median_ratio"] = median(whole) / median(bare);
     state.counters["mean_ratio"] = mean(whole) / mean(bare);
     state.SetLabel(busiest.name());
 }
 
-const bool kAdded = add("frame/draw_calls", drawCalls) && add("frame/busiest_level", busiestLevel);
-
-}  // namespace
 }  // namespace bench

@@ -43,6 +43,10 @@ vortle::TargetScenes targetOf(GameModes mode) {
 }  // namespace
 
 Game::Game() {
+    openFiles();
+}
+
+void Game::openFiles() const {
     if (!vortle::openGameFiles(data_.path(), resources_.path()))
         throw drive::Failure("the resources are missing");
 }

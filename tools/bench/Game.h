@@ -18,6 +18,9 @@ public:
 
     /// Hides the packaged resource of this name.
     void addResource(const std::string& name, const std::string& text) const;
+    const std::string& dataFolder() const { return data_.path(); }
+    /// Reads the saved data afresh.
+    void openFiles() const;
 
     /// Launches the game anew, as a player does, and waits for the main menu.
     void start();

@@ -1,5 +1,6 @@
 // The cost of a step of the game's logic, and how that grows with the balls in play.
 
+#include "bench/Benchmarks.h"
 #include "bench/Game.h"
 #include "bench/Measuring.h"
 #include "bench/Survey.h"
@@ -80,8 +81,10 @@ void playRound(Game& game, int balls, Samples& steps, Samples& ballsInPlay) {
     }
 }
 
+}  // namespace
+
 /// Rounds of the two sizes take turns, so that both meet the same machine.
-void twoTracks(benchmark::State& state) {
+void logicOnTwoTracks(benchmark::State& state) {
     Samples few;
     Samples many;
     Samples fewBalls;
@@ -108,7 +111,7 @@ void twoTracks(benchmark::State& state) {
     state.SetLabel(format("%.0f and %.0f balls", mean(fewBalls), mean(manyBalls)));
 }
 
-void busiestLevel(benchmark::State& state) {
+void logicOfBusiestLevel(benchmark::State& state) {
     const LevelLoad busiest = mostBy(&LevelLoad::meanQuads);
     Samples quickest;
     for (int replay = 0; replay < unlessBrief(kReplays); ++replay) {
@@ -123,7 +126,4 @@ void busiestLevel(benchmark::State& state) {
     state.SetLabel(busiest.name());
 }
 
-const bool kAdded = add("logic/two_tracks", twoTracks) && add("logic/busiest_level", busiestLevel);
-
-}  // namespace
 }  // namespace bench

@@ -1,13 +1,10 @@
-// What the benchmarks measure with. Each runs once and reports its figures as counters, since they are
-// percentiles, ratios and peaks rather than the mean of a loop.
+// What the benchmarks measure with.
 #pragma once
 
 #include <algorithm>
 #include <chrono>
 #include <numeric>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 namespace bench {
 
@@ -19,14 +16,6 @@ inline bool isBrief = false;
 
 inline int unlessBrief(int full, int brief = 1) {
     return isBrief ? brief : full;
-}
-
-/// Adds a benchmark to the program; to be called for a constant's value.
-inline bool add(const char* name, void (*measure)(benchmark::State&)) {
-    const auto once = [measure](benchmark::State& state) {
-        while (state.KeepRunning()) measure(state);
-    };
-    return benchmark::RegisterBenchmark(name, once)->Iterations(1)->Unit(benchmark::kSecond) != nullptr;
 }
 
 double secondsOf(auto work) {

@@ -5,6 +5,7 @@
 
 #include <malloc.h>
 
+#include "bench/Benchmarks.h"
 #include "bench/Game.h"
 #include "bench/Measuring.h"
 #include "drive/Screen.h"
@@ -38,8 +39,10 @@ std::unique_ptr<engine::audio::Mixer> loadSounds() {
     return mixer;
 }
 
+}  // namespace
+
 /// One sitting: from the splash through a run of levels in each mode.
-void inPlay(benchmark::State& state) {
+void memoryInPlay(benchmark::State& state) {
     const double before = heapBytes();
     Game game;
     const auto sounds = loadSounds();
@@ -69,7 +72,4 @@ void inPlay(benchmark::State& state) {
     state.counters["textures_MB"] = mostInTextures / kMegabyte;
 }
 
-const bool kAdded = add("memory/in_play", inPlay);
-
-}  // namespace
 }  // namespace bench

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/Benchmarks.h"
 #include "bench/Game.h"
 #include "bench/Measuring.h"
 #include "bench/Stage.h"
@@ -17,31 +18,6 @@ constexpr int kLevelsOfEachMode = 5;
 constexpr int kStarts = 5;
 /// The splash logs this as it goes, when the menu has faded in.
 constexpr std::string_view kEndOfSplash = "~SplashScene\n";
-
-/// From the menu every sheet of the game has to be decoded and sent to the device: the slowest way in.
-void levelOpening(benchmark::State& state) {
-    Stage stage;
-    Game game;
-    const auto show = [&] {
-        stage.render();
-        stage.finish();
-    };
-    game.start();
-
-    Samples openings;
-    for (const pacing::Mode& mode : pacing::kModes) {
-        for (int pick = 1; pick <= unlessBrief(kLevelsOfEachMode); ++pick) {
-            game.returnToMenu();
-            show();
-            openings.push_back(secondsOf([&] {
-                game.openLevel(mode, mode.levels * pick / kLevelsOfEachMode);
-                show();
-            }));
-        }
-    }
-    state.counters["median_ms"] = median(openings) * kMilli;
-    state.counters["worst_ms"] = percentile(openings, 100) * kMilli;
-}
 
 /// Runs the real program, in real time, until its menu is there.
 double secondsToMenu(std::string dataFolder) {
@@ -66,11 +42,41 @@ double secondsToMenu(std::string dataFolder) {
         }
     });
 
-    if (game != 0 && kill(game, SIGKILL) == 0) waitpid(game, nullptr, 0);
+    if (game != 0 && kill(game, SIGTERM) == 0) waitpid(game, nullptr, 0);
     close(ends[0]);
     posix_spawn_file_actions_destroy(&actions);
     if (log.find(kEndOfSplash) == log.npos) throw drive::Failure("the game did not reach its menu:\n" + log);
     return seconds;
+}
+
+}  // namespace
+
+/// From the menu every sheet of the game has to be decoded and sent to the device: the slowest way in.
+void levelOpening(benchmark::State& state) {
+    Stage stage;
+    Game game;
+    secondsToMenu(game.dataFolder());  // The first start's work is not to warm this process.
+    game.openFiles();
+    const auto show = [&] {
+        stage.render();
+        stage.finish();
+    };
+    game.start();
+
+    Samples openings;
+    for (const pacing::Mode& mode : pacing::kModes) {
+        for (int pick = 1; pick <= unlessBrief(kLevelsOfEachMode); ++pick) {
+            if (!openings.empty()) game.returnToMenu();
+            show();
+            openings.push_back(secondsOf([&] {
+                game.openLevel(mode, mode.levels * pick / kLevelsOfEachMode);
+                show();
+            }));
+        }
+    }
+    state.counters["first_ms"] = openings.front() * kMilli;
+    state.counters["median_ms"] = median(openings) * kMilli;
+    state.counters["worst_ms"] = percentile(openings, 100) * kMilli;
 }
 
 void secondStart(benchmark::State& state) {
@@ -83,7 +89,4 @@ void secondStart(benchmark::State& state) {
     state.counters["worst_s"] = percentile(starts, 100);
 }
 
-const bool kAdded = add("opening/level", levelOpening) && add("opening/second_start", secondStart);
-
-}  // namespace
 }  // namespace bench

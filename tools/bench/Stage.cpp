@@ -16,6 +16,7 @@ constexpr int kMostQuadsInBatch = 1 << 14;
 Stage::Stage() {
     const int width = static_cast<int>(vortle::kDesignSize.width);
     const int height = static_cast<int>(vortle::kDesignSize.height);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!startVideo() || !createSurface("", height, 0, SDL_RENDERER_ACCELERATED))
         throw drive::Failure(std::string("cannot draw: ") + SDL_GetError());
     SDL_SetWindowSize(window(), width, height);
