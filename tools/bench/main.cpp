@@ -12,12 +12,9 @@ namespace {
 
 // Opening a level comes first, while this process has touched as little memory as a new game has.
 constexpr std::pair<const char*, void (*)(benchmark::State&)> kBenchmarks[] = {
-    {"opening/level", bench::levelOpening},
-    {"opening/second_start", bench::secondStart},
-    {"frame/draw_calls", bench::drawCalls},
-    {"frame/busiest_level", bench::wholeFrame},
-    {"logic/two_tracks", bench::logicOnTwoTracks},
-    {"logic/busiest_level", bench::logicOfBusiestLevel},
+    {"opening/level", bench::levelOpening},        {"opening/second_start", bench::secondStart},
+    {"frame/draw_calls", bench::drawCalls},        {"frame/busiest_level", bench::wholeFrame},
+    {"logic/two_tracks", bench::logicOnTwoTracks}, {"logic/busiest_level", bench::logicOfBusiestLevel},
     {"memory/in_play", bench::memoryInPlay},
 };
 

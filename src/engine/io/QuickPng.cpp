@@ -97,8 +97,8 @@ std::string deflate(const Bytes& bytes) {
 bool inflate(std::string_view packed, Bytes& bytes) {
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> unpacker(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-    return libdeflate_zlib_decompress(unpacker.get(), packed.data(), packed.size(), bytes.data(), bytes.size(),
-                                      nullptr) == LIBDEFLATE_SUCCESS;
+    return libdeflate_zlib_decompress(unpacker.get(), packed.data(), packed.size(), bytes.data(),
+                                      bytes.size(), nullptr) == LIBDEFLATE_SUCCESS;
 }
 
 }  // namespace
@@ -121,7 +121,8 @@ std::optional<Image> decode(std::string_view bytes) {
     const std::size_t packedSize = numberAt(bytes, 0);
     if (bytes.size() < kChunkHead + packedSize) return std::nullopt;
     const std::string_view body = bytes.substr(kNumberSize, kNumberSize + packedSize);
-    if (!body.starts_with("IDAT") || bytes.substr(kChunkHead + packedSize) != checksum(body) + chunk("IEND", ""))
+    if (!body.starts_with("IDAT") ||
+        bytes.substr(kChunkHead + packedSize) != checksum(body) + chunk("IEND", ""))
         return std::nullopt;
 
     const std::size_t stride = width * Image::kBytesPerPixel;

@@ -67,6 +67,9 @@ ChallengeFrameLayer::ChallengeFrameLayer(const Level& level)
 
 void ChallengeFrameLayer::initTimeBar(const Level& level) {
     addFrameBackground(*this, backgroundOf(level));
+    lbLevel_ = addLabel("0", AssetsHelper::FONT_TOP_SCORE,
+                        {Layout::GOAL_GAME_BOTTOM_LEVEL_X, Layout::GOAL_GAME_BOTTOM_LEVEL_Y},
+                        {kLabelScale, kLabelScale});
     addLabel("LEVEL", AssetsHelper::FONT_DEFAULT,
              {Layout::GOAL_GAME_BOTTOM_LABEL_RIGHT_X, Layout::GOAL_GAME_BOTTOM_LABEL_RIGHT_Y}, {0.8F, 0.8F});
 
@@ -75,9 +78,6 @@ void ChallengeFrameLayer::initTimeBar(const Level& level) {
              {Layout::GOAL_GAME_BOTTOM_LABEL_LEFT_X, Layout::GOAL_GAME_BOTTOM_LABEL_LEFT_Y},
              {timed ? 0.7F : 0.8F, 0.7F});
     initGoalBottomLayer(level);
-    lbLevel_ = addLabel("0", AssetsHelper::FONT_TOP_SCORE,
-                        {Layout::GOAL_GAME_BOTTOM_LEVEL_X, Layout::GOAL_GAME_BOTTOM_LEVEL_Y},
-                        {kLabelScale, kLabelScale});
 }
 
 void ChallengeFrameLayer::initGoalBottomLayer(const Level& level) {
@@ -87,7 +87,7 @@ void ChallengeFrameLayer::initGoalBottomLayer(const Level& level) {
         addGoal(GoalKind::Chain, goal.getType(), goal.getNums());
     addGoal(GoalKind::Combo, 0, level.getCombGoal());
 
-    // After the goals, so that all the numbers take one draw call.
+    // After the goals, so as to share the draw call of their numbers.
     lbTips_ = addLabel(U::parseInt(maxTime_ > 0 ? maxTime_ : maxShoots_), AssetsHelper::FONT_TOP_SCORE,
                        {Layout::GOAL_GAME_BOTTOM_TIME_X, Layout::GOAL_GAME_BOTTOM_TIME_Y},
                        {kLabelScale, kLabelScale});
