@@ -13,6 +13,15 @@ namespace {
 
 constexpr int kStepsBetweenSamples = 4;
 
+void requireSamePicture(Stage& stage) {
+    stage.render();
+    const engine::Image whole = stage.picture();
+    engine::DrawList frame;
+    engine::Director::instance().draw(frame);
+    stage.renderBare(frame);
+    if (stage.picture().pixels != whole.pixels) throw drive::Failure("the bare quads make another picture");
+}
+
 }  // namespace
 
 void drawCalls(benchmark::State& state) {
@@ -32,8 +41,7 @@ void wholeFrame(benchmark::State& state) {
     Stage stage;
     Game game;
     game.start(*busiest.mode, busiest.level);
-    stage.render();
-    stage.finish();
+    requireSamePicture(stage);
 
     Samples whole;
     Samples bare;
@@ -62,11 +70,12 @@ void wholeFrame(benchmark::State& state) {
     });
     playLevel(game.driver());
     if (bare.size() < whole.size()) timeBare();
+    requireSamePicture(stage);
 
     state.counters["quads"] = busiest.meanQuads;
     state.counters["whole_ms"] = median(whole) * kMilli;
     state.counters["bare_ms"] = median(bare) * kMilli;
-    state.counters["before_driver_ms"] = median(own) * kMilli;
+    state.counters["before_driver_us"] = median(own) * kMicro;
     state.counters["median_ratio"] = median(whole) / median(bare);
     state.counters["mean_ratio"] = mean(whole) / mean(bare);
     state.SetLabel(busiest.name());

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "drive/Failure.h"
-#include "engine/render/Renderer.h"
 #include "services/layout/Layout.h"
 
 namespace bench {

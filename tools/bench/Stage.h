@@ -3,7 +3,9 @@
 
 #include <vector>
 
+#include "engine/io/Image.h"
 #include "engine/platform/View.h"
+#include "engine/render/Renderer.h"
 
 namespace bench {
 
@@ -17,6 +19,7 @@ public:
     void renderBare(const engine::DrawList& frame);
     /// Returns when the device has drawn all that was submitted.
     void finish();
+    engine::Image picture() const { return renderer()->readPixels(); }
 
 private:
     std::vector<int> indices_;
