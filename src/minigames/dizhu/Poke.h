@@ -17,7 +17,6 @@ public:
     static Poke* addToRow(engine::Node& row, PokeInfo card);
 
     PokeInfo card() const { return card_; }
-    engine::Size faceSize() const { return faceSize_; }
     bool isSelected() const { return selected_; }
 
     SceneGame* getGameMain() const { return gameMain_; }

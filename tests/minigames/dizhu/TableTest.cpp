@@ -164,6 +164,26 @@ TEST_F(CardTable, TheButtonsFollowTheTouchedCards) {
     EXPECT_EQ(seat(3).GetOutCards(), toBeat);
 }
 
+TEST_F(CardTable, ALeadCannotBePassedWhileTheButtonIsStillLit) {
+    start("cards", 1);
+    dealAndBid(kBid);
+    lead(3);
+    ASSERT_TRUE(waitUntil([] { return shows(kPass); }));
+    seat(3).BuChu();
+    press(kPass);
+    EXPECT_TRUE(shows(kHint)) << "it is still the player's turn";
+}
+
+TEST_F(CardTable, APlayTakesAwayTheHintThatFoundNothing) {
+    start("cards");
+    give(1, "4 K");
+    seat(1).ShowTipInfo(true, CARD_PAIR, 2, 20);
+    ASSERT_TRUE(shows(kNothingToPlay));
+    tapCard(0);
+    lead(1);
+    EXPECT_FALSE(shows(kNothingToPlay));
+}
+
 TEST_F(CardTable, AThousandDealsBetweenComputersLoseNoCardAndNoPoint) {
     start("cards");
     // The hint is the computer's own choice, so following it makes the player's seat a third computer.
