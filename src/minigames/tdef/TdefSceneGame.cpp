@@ -27,7 +27,7 @@ bool TdefSceneGame::init() {
     DataManager::initGame();
     initNode();
     initUI();
-    setTouchEnabled(true);
+    initTouch();
     board_ = Board::initMap(*this, DataManager::level_current);
     tables_ = Tables::LoadInfo(DataManager::level_current);
     scheduleEveryFrame("step", [this](float seconds) { step(seconds); });
@@ -47,7 +47,7 @@ void TdefSceneGame::initNode() {
 void TdefSceneGame::initUI() {
     hud_->showValues();
     addChild(hud_, depth::kControls);
-    addChild(engine::make<PauseControl>(speed_), depth::kControls);
+    addChild(engine::make<PauseControl>(speed_, *this), depth::kControls);
 }
 
 void TdefSceneGame::onExit() {
@@ -55,6 +55,7 @@ void TdefSceneGame::onExit() {
 }
 
 void TdefSceneGame::onTouchEnded(const engine::Touch& touch) {
+    if (speed_.isPaused()) dismissTips(*this);
     menuNode_->DetectorVecTowebase(board_, touch.location);
 }
 

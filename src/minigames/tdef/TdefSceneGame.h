@@ -38,6 +38,7 @@ private:
     /// The tower menu and its mask.
     void initNode();
     void initUI();
+    void initTouch() { setTouchEnabled(true); }
     void onExit() override;
 
     void step(float seconds);

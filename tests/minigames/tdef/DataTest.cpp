@@ -68,10 +68,18 @@ TEST_F(TdefDataTest, AFaultyWaveIsLoggedAndSkipped) {
     }
 }
 
+TEST_F(TdefDataTest, AWaveOfNoMonstersIsStillAnnounced) {
+    setWaves(R"("0": ["95", "0", "00", "0"])");
+    startLevel(0);
+    wait(3.2);
+    EXPECT_TRUE(shows("tip0.png"));
+}
+
 TEST_F(TdefDataTest, ALevelWithNoFinalWaveEndsAfterItsLastRow) {
     setWaves(R"("0": ["95", "0", "1", "0"])");
     startLevel(0);
-    EXPECT_EQ(playOut(), State::Won);
+    ASSERT_TRUE(waitUntil([] { return DataManager::hp_current == 4; }, 60));
+    EXPECT_EQ(playOut(3.2), State::Won) << "the missing rows are not waited for";
     EXPECT_EQ(log_.count("no wave as final"), 1);
 }
 
@@ -115,7 +123,7 @@ TEST_F(TdefDataTest, DamagedWaveFilesStillComeToAnEnd) {
     const Tables tables = Tables::LoadInfo(0);
     withDamaged("Info/level0.json", packaged("Info/level5.json"), [&] {
         WaveSchedule waves(tables);
-        for (int wave = 0; wave < 9; ++wave) {
+        for (int wave = 0; wave <= 9; ++wave) {
             waves.waitForWave(4);
             while (waves.waitForMonster(1)) {
             }

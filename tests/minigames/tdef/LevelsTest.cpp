@@ -74,8 +74,7 @@ TEST_F(TdefLevelsTest, EachSendsMoreHitPointsThanTheOneBefore) {
         int total = 0;
         Wave wave;
         for (int index = 0; !wave.isFinal; ++index) {
-            ASSERT_TRUE(tables.hasWaveRow(index));
-            wave = tables.wave(index);
+            wave = tables.wave(index).value();
             for (const struct_monster monster : wave.monsters)
                 total += tables.monster(monster.type)->values[1].asInt();
         }

@@ -75,6 +75,24 @@ TEST_F(TdefPlayTest, AMenuSlowsTheGameAndThePauseStopsIt) {
     EXPECT_FALSE(shows("button_restart.png"));
 }
 
+TEST_F(TdefPlayTest, NoTipOrSoldTowerLingersThroughAPause) {
+    startLevel(0);
+    build(4, 0);
+    ASSERT_TRUE(waitUntil([] { return shows("tip0.png"); }));
+    press("pause.png");
+    EXPECT_FALSE(shows("tip0.png"));
+
+    const std::size_t shownWithTower = drive::screen::items().size();
+    choose(4, "icon_destroy.png");
+    EXPECT_EQ(drive::screen::items().size(), shownWithTower - 1);
+
+    DataManager::money_current = 0;
+    build(4, 0);
+    EXPECT_TRUE(shows("tip3.png"));
+    tap(kOpenGround);
+    EXPECT_FALSE(shows("tip3.png"));
+}
+
 TEST_F(TdefPlayTest, RestartKeepsTheLevelAndBackLeadsToTheFirst) {
     startLevel(2);
     for (const auto& [button, level] : {std::pair("button_restart.png", 2), {"button_back.png", 0}}) {

@@ -60,16 +60,13 @@ Tables Tables::LoadInfo(int level) {
     return tables;
 }
 
-Wave Tables::wave(int index) const {
+std::optional<Wave> Tables::wave(int index) const {
     using namespace fields::level;
     const Row row = levelInfo_.GetStringInfoVectorByID(index);
-    if (row.size() < kCount) {
-        reject(levelInfo_, index);
-        return {};
-    }
+    if (row.size() < kCount) return reject(levelInfo_, index);
     const auto monsters = decodeGroups(row[kTypes].asInt(), row[kPaths].asInt(), row[kCounts].asInt());
-    if (!monsters) reject(levelInfo_, index);
-    return {monsters.value_or(std::vector<struct_monster>()), row[kFinal].asBool()};
+    if (!monsters) return reject(levelInfo_, index);
+    return Wave{*monsters, row[kFinal].asBool()};
 }
 
 std::optional<MonsterKind> Tables::monster(int type) const {

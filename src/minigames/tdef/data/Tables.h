@@ -37,8 +37,7 @@ public:
     [[nodiscard]] static Tables LoadInfo(int level);
 
     bool hasWaveRow(int index) const { return levelInfo_.hasKey(index); }
-    /// A row that cannot be read gives a wave of no monsters.
-    [[nodiscard]] Wave wave(int index) const;
+    [[nodiscard]] std::optional<Wave> wave(int index) const;
     [[nodiscard]] std::optional<MonsterKind> monster(int type) const;
     [[nodiscard]] std::optional<TowerKind> tower(int type) const;
 

@@ -53,8 +53,9 @@ Board Board::initMap(engine::Node& layer, int level) {
         install(board.towerBases_.emplace_back(TowerBase::create(cell)), kTowerBase, layer);
     }
     for (const Fixture& decoration : kDecorations) {
-        for (const Pos cell : cellsOf(*map, decoration.group))
+        for (const Pos cell : cellsOf(*map, decoration.group)) {
             install(Entity::create(cell), decoration, layer);
+        }
     }
     board.pathPoints_ = cellsOf(*map, "path");
     if (map->objectGroup("path1")) board.path1Points_ = cellsOf(*map, "path1");

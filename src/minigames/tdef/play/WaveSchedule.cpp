@@ -16,14 +16,20 @@ bool WaveSchedule::waitForWave(float seconds) {
     if (waveElapsed_ <= kWaveDelay) return false;
     waveElapsed_ = 0;
 
-    const std::size_t queuedBefore = spawnQueue_.size();
-    finalWave_ = CreateMonsterByWaveInfo(waveIndex_++);
-    if (finalWave_) {
-        engine::log("final wave!");
-    } else {
-        engine::log("create wave: %d", waveIndex_);
+    while (tables_.hasWaveRow(waveIndex_)) {
+        const std::optional<bool> isFinal = CreateMonsterByWaveInfo(waveIndex_++);
+        if (!isFinal.has_value()) continue;
+        finalWave_ = *isFinal;
+        if (finalWave_) {
+            engine::log("final wave!");
+        } else {
+            engine::log("create wave: %d", waveIndex_);
+        }
+        return true;
     }
-    return spawnQueue_.size() > queuedBefore;
+    engine::log("the level marks no wave as final");
+    finalWave_ = true;
+    return false;
 }
 
 std::optional<struct_monster> WaveSchedule::waitForMonster(float seconds) {
@@ -37,12 +43,11 @@ std::optional<struct_monster> WaveSchedule::waitForMonster(float seconds) {
     return next;
 }
 
-bool WaveSchedule::CreateMonsterByWaveInfo(int index) {
-    const Wave wave = tables_.wave(index);
-    spawnQueue_.insert(spawnQueue_.end(), wave.monsters.begin(), wave.monsters.end());
-    if (wave.isFinal || tables_.hasWaveRow(index + 1)) return wave.isFinal;
-    engine::log("the level marks no wave as final");
-    return true;
+std::optional<bool> WaveSchedule::CreateMonsterByWaveInfo(int index) {
+    const std::optional<Wave> wave = tables_.wave(index);
+    if (!wave) return std::nullopt;
+    spawnQueue_.insert(spawnQueue_.end(), wave->monsters.begin(), wave->monsters.end());
+    return wave->isFinal;
 }
 
 }  // namespace tdef

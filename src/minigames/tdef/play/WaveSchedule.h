@@ -12,7 +12,8 @@ class WaveSchedule {
 public:
     explicit WaveSchedule(const Tables& tables) : tables_(tables) {}
 
-    /// Counts time with no monster on the map. True when that has queued a wave with monsters in it.
+    /// Counts time with no monster on the map. True when that has queued a wave. Faulty rows are skipped, and
+    /// the waves end with the rows even if none was final.
     bool waitForWave(float seconds);
     /// Counts time toward the next monster, and gives it once it is due.
     std::optional<struct_monster> waitForMonster(float seconds);
@@ -22,8 +23,8 @@ public:
     bool isOver() const { return finalWave_ && spawnQueue_.empty(); }
 
 private:
-    /// Queues the wave and answers whether it is the last, as the table's last row always is.
-    bool CreateMonsterByWaveInfo(int index);
+    /// Queues the wave and answers whether it is the last. A faulty row gives no answer.
+    std::optional<bool> CreateMonsterByWaveInfo(int index);
 
     const Tables& tables_;
     std::deque<struct_monster> spawnQueue_;

@@ -6,6 +6,7 @@
 #include "minigames/tdef/TdefAudioManager.h"
 #include "minigames/tdef/play/GameSpeed.h"
 #include "minigames/tdef/ui/ExitPanel.h"
+#include "minigames/tdef/ui/Tips.h"
 
 namespace tdef {
 namespace {
@@ -14,8 +15,9 @@ constexpr engine::Vec2 kButtonPosition{1220, 660};
 
 }  // namespace
 
-PauseControl::PauseControl(GameSpeed& speed)
+PauseControl::PauseControl(GameSpeed& speed, engine::Node& layer)
     : speed_(speed),
+      layer_(layer),
       pauseIcon_(engine::Sprite::createWithFile("UI/pause1.png")),
       continueIcon_(engine::Sprite::createWithFile("UI/continue.png")),
       pausePanel_(engine::make<ExitPanel>()) {
@@ -40,6 +42,7 @@ PauseControl::PauseControl(GameSpeed& speed)
 void PauseControl::toggle() {
     TdefAudioManager::PlayEffect(sounds::kClick);
     speed_.setPaused(!speed_.isPaused());
+    if (speed_.isPaused()) dismissTips(layer_);
     showState();
 }
 

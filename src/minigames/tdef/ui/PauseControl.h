@@ -10,13 +10,15 @@ class GameSpeed;
 
 class PauseControl : public engine::Node {
 public:
-    explicit PauseControl(GameSpeed& speed);
+    /// Pausing takes the tips off the layer.
+    PauseControl(GameSpeed& speed, engine::Node& layer);
 
 private:
     void toggle();
     void showState();
 
     GameSpeed& speed_;
+    engine::Node& layer_;
     engine::Node* pauseIcon_;
     engine::Node* continueIcon_;
     ExitPanel* pausePanel_;

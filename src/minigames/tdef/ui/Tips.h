@@ -23,5 +23,7 @@ inline constexpr Tip kLost{"Tip/tip4.png"};
 }  // namespace tips
 
 void ShowTip(engine::Node& layer, const Tip& tip);
+/// No tip fades during a pause, and one left showing would hide the pause panel's buttons.
+void dismissTips(engine::Node& layer);
 
 }  // namespace tdef
