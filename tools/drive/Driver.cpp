@@ -53,6 +53,13 @@ void Driver::step(int count) {
     }
 }
 
+void Driver::stayInBackground(double seconds) {
+    requireRunning();
+    application_->setInBackground(true);
+    engine::wallclock::advance(seconds);
+    application_->setInBackground(false);
+}
+
 void Driver::wait(double seconds) {
     step(static_cast<int>(std::lround(seconds / director().frameInterval())));
 }

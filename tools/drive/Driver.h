@@ -43,6 +43,8 @@ public:
     bool hasExited() const { return exited_; }
     /// Runs after every step that the game survives, whoever asked for the step.
     void afterEachStep(std::function<void()> watch) { watch_ = std::move(watch); }
+    /// As with a minimised window, only the time of day moves on.
+    void stayInBackground(double seconds);
 
     // Each of these holds its touch or key for at least a step, and takes another after letting go.
 

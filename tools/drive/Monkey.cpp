@@ -1,5 +1,6 @@
 #include "drive/Monkey.h"
 
+#include <algorithm>
 #include <array>
 
 #include "drive/Screen.h"
@@ -34,6 +35,19 @@ void Monkey::playOne() {
             const engine::Vec2 from = anyPoint();
             return driver_.drag(from, anyPoint());
         }
+    }
+}
+
+void Monkey::playPastButtons() {
+    const Deed deed = kDeeds[below(kDeeds.size())];
+    const engine::Vec2 point = anyPoint();
+    const auto isHit = [point](const engine::Node* button) { return button->containsWorldPoint(point); };
+    if (deed == Deed::Wait || std::ranges::any_of(screen::buttons(), isHit)) {
+        driver_.step(1 + below(kStepsInLongestWait));
+    } else if (deed == Deed::Drag) {
+        driver_.drag(point, anyPoint());
+    } else {
+        driver_.tap(point);
     }
 }
 

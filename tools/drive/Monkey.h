@@ -13,6 +13,8 @@ public:
 
     /// This many taps, drags, keys and short waits, or as many as it takes to make the game exit.
     void play(int eventCount);
+    /// One tap, drag or wait that keeps clear of the buttons, and so lets a game go on.
+    void playPastButtons();
 
 private:
     void playOne();

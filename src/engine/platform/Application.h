@@ -29,6 +29,8 @@ public:
     /// Launches, plays in the window until the game ends or the window is closed, and shuts down. False when
     /// the launch failed or opened no window.
     [[nodiscard]] bool run();
+    /// What minimising the window and bringing it back do.
+    void setInBackground(bool inBackground);
     /// Leaves the running scene, saves what that wrote, and ends the sound.
     static void shutDown();
 
@@ -38,7 +40,6 @@ protected:
 
 private:
     void playInWindow();
-    void setInBackground(bool inBackground);
 
     std::unique_ptr<View> view_;
     Window* window_ = nullptr;
