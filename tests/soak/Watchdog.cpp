@@ -59,6 +59,7 @@ void checkChain(const vortle::Track& track, const TrackLayer& game) {
         require(ball.pathIndex >= 0 && ball.pathIndex < track.path().count(), "is beyond the track's ends");
         require(element == 0 || chain[element - 1].pathIndex <= ball.pathIndex, "is out of order");
         require(ball.parent() == &game.ballNode() && ball.isVisible(), "is not to be seen");
+        require(vortle::isColour(ball.bubbleType), "has no colour");
         require(isDrawnOnItsPath(ball, track.path()), "is drawn off its track");
     }
 }
