@@ -1,6 +1,7 @@
 #include "engine/render/AnimationCache.h"
 #include "engine/render/Texture.h"
 #include "engine/text/BitmapFont.h"
+#include "services/settings/GameConfig.h"
 #include "soak/SoakTest.h"
 
 namespace soak {
@@ -19,6 +20,8 @@ protected:
 
     /// Named animations and fonts are kept for good once used, so they are left out of the count.
     Census countAtTheMenu() {
+        // What the menu loads depends on the mode last chosen.
+        vortle::GameConfig::setCurrentGameMode(vortle::GameModes::Puzzle);
         openThroughLoading(vortle::TARGET_SCENE_MENU);
         engine::AnimationCache::instance().clear();
         engine::BitmapFont::clearCache();
