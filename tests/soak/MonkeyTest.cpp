@@ -8,11 +8,14 @@ using vortle::SceneTable;
 /// Half go to the four modes' levels, and half to the other scenes.
 constexpr int kEventsInAll = 200'000;
 constexpr int kEventsInRound = 1000;
-/// Where the monkey has gone on its own it plays a little more, uncounted, to try the way back too.
-constexpr int kMostEventsAstray = 12;
+/// Now and then a monkey that has left plays on, uncounted, through the change and beyond. Not always, as
+/// decoding the other scenes' pictures would take most of the time.
+constexpr int kDeparturesToAStroll = 10;
+constexpr int kMostEventsInStroll = 30;
 
 int shareOf(const SceneTable::Row& scene) {
-    const auto sharers = modeOf(scene.name) ? std::ssize(modes()) : std::ssize(scenes()) - std::ssize(modes());
+    const auto sharers =
+        modeOf(scene.name) ? std::ssize(modes()) : std::ssize(scenes()) - std::ssize(modes());
     return static_cast<int>((kEventsInAll / 2 + sharers - 1) / sharers);
 }
 
@@ -29,9 +32,7 @@ protected:
         for (int events = 0; events < kEventsInRound;) {
             if (driver().hasExited()) {
                 restart(scene.name);
-            } else if (engine::Director::instance().isChangingScene()) {
-                monkey().play(1);
-            } else if (sceneName() != home) {
+            } else if (engine::Director::instance().isChangingScene() || sceneName() != home) {
                 comeBack(home);
             } else {
                 playEvent(patience);
@@ -53,7 +54,8 @@ private:
     }
 
     void comeBack(const std::string& home) {
-        monkey().play(below(kMostEventsAstray));
+        if (oneIn(kDeparturesToAStroll)) monkey().play(below(kMostEventsInStroll));
+        if (!driver().hasExited()) driver().finishSceneChange();
         if (driver().hasExited() || sceneName() == home) return;
         chooseLevels();
         open(GetParam());
@@ -66,7 +68,9 @@ TEST_P(MonkeyPlay, BreaksNothing) {
 
     const Mode* mode = modeOf(GetParam().name);
     if (!mode) return;
-    const auto lacking = [&] { return unseen(*mode, {"two tracks", "tunnel", "bird", "skill", "pause", "loss"}); };
+    const auto lacking = [&] {
+        return unseen(*mode, {"two tracks", "tunnel", "bird", "skill", "pause", "loss"});
+    };
     // Bad luck with the levels drawn is made up for.
     for (int round = 0; round < rounds && !lacking().empty(); ++round) playRound();
     EXPECT_THAT(lacking(), testing::IsEmpty());

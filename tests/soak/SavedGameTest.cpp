@@ -70,11 +70,14 @@ TEST_P(SavedArcadeGame, IsPlayableWhateverTheDamage) {
 
     int number = 0;
     int resumed = 0;
-    support::forEachMutation(kSavedGame, [&](const std::string& damaged) {
-        if (number++ / kInputsInShard != GetParam()) return;
-        SCOPED_TRACE(damaged);
-        EXPECT_NO_THROW(resumed += resume(damaged) > 0 ? 1 : 0);
-    }, kInputs);
+    support::forEachMutation(
+        kSavedGame,
+        [&](const std::string& damaged) {
+            if (number++ / kInputsInShard != GetParam()) return;
+            SCOPED_TRACE(damaged);
+            EXPECT_NO_THROW(resumed += resume(damaged) > 0 ? 1 : 0);
+        },
+        kInputs);
     EXPECT_GT(resumed, kInputsInShard / 10) << "too few get past the reader to prove anything";
 }
 

@@ -19,8 +19,10 @@ using vortle::Navigation;
 using vortle::SceneTable;
 
 constexpr Mode kPuzzle{"puzzle", vortle::TARGET_SCENE_PUZZLE, 400, vortle::Config::setCurrentLevel, true};
-constexpr Mode kArcade{"arcade", vortle::TARGET_SCENE_ARCADE, 50, GameConfig::setArcadeCurrentLevel, false, false};
-constexpr Mode kFantasy{"fantasy", vortle::TARGET_SCENE_FANTASY, 300, GameConfig::setFantasyCurrentLevel, true};
+constexpr Mode kArcade{"arcade", vortle::TARGET_SCENE_ARCADE, 50, GameConfig::setArcadeCurrentLevel, false,
+                       false};
+constexpr Mode kFantasy{"fantasy", vortle::TARGET_SCENE_FANTASY, 300, GameConfig::setFantasyCurrentLevel,
+                        true};
 constexpr Mode kChallenge{"challenge", vortle::TARGET_SCENE_CHALLENGE, 300,
                           GameConfig::setClassicalCurrentLevel, false};
 constexpr std::array kModes{kPuzzle, kArcade, kFantasy, kChallenge};
@@ -126,7 +128,8 @@ void SoakTest::unlockEverything() {
 
 std::vector<std::string_view> SoakTest::unseen(const Mode& mode, std::vector<std::string_view> sights) const {
     std::erase_if(sights, [&](std::string_view sight) {
-        return watchdog_.seen().contains(sight) || (sight == "bird" && !mode.hasBirds) || (sight == "tunnel" && !mode.hasTunnels);
+        return watchdog_.seen().contains(sight) || (sight == "bird" && !mode.hasBirds) ||
+               (sight == "tunnel" && !mode.hasTunnels);
     });
     return sights;
 }

@@ -121,7 +121,9 @@ void Watchdog::checkLooseBalls(const TrackLayer& game) {
     std::map<const void*, long long> loose;
     for (const engine::Node* child : game.ballNode().children()) {
         const auto* ball = dynamic_cast<const Ball*>(child);
-        const auto holdsIt = [ball](const auto& track) { return track->chain().getPositionByObject(ball) >= 0; };
+        const auto holdsIt = [ball](const auto& track) {
+            return track->chain().getPositionByObject(ball) >= 0;
+        };
         if (!ball || ball == game.shooter().currentBall() || ball == game.shooter().nextBall() ||
             std::ranges::any_of(game.tracks(), holdsIt)) {
             continue;
