@@ -85,6 +85,10 @@ function(vortle_asset_group name)
   target_include_directories(make-${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools)
   target_link_libraries(make-${name} PRIVATE ${group_LIBRARIES})
 
+  # The kit and the props read the drawings on a group's behalf.
+  if(asset_kit IN_LIST group_LIBRARIES OR asset_props IN_LIST group_LIBRARIES)
+    list(APPEND group_CONTENT drawings)
+  endif()
   set(content "")
   foreach(folder IN LISTS group_CONTENT)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/${folder}/*)

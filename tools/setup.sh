@@ -12,7 +12,7 @@ packages=(
     # OpenGL, with a display or without
     libegl1 libgl1 libgles2 libgl1-mesa-dri
     # Making the resources
-    libcairo2-dev librsvg2-dev libwebp-dev libpng-dev libjpeg-dev libsndfile1-dev libfreetype-dev espeak-ng
+    libcairo2-dev libwebp-dev libpng-dev libjpeg-dev libsndfile1-dev libfreetype-dev espeak-ng
     fonts-comic-neue fonts-quicksand fonts-dosis fonts-dejavu-core fonts-wqy-microhei
 )
 if [[ ${1:-} == --checks ]]; then

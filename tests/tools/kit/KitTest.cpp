@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "assets/kit/Kit.h"
 #include "engine/io/Image.h"
@@ -68,16 +68,33 @@ TEST_F(KitTest, TheEngineReadsASheetsTrimmedAndOverhangingFrames) {
 }
 
 TEST_F(KitTest, AGroupFailsWhenOneJobDoesAndStillRunsTheRest) {
-    sandbox_.addResource("square.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2">
-                                              <rect class="fur" width="1" height="2" fill="red"/></svg>)");
-    Picture square;
-    const Job sound{"sound", [&] { square = renderSvg("square.svg", 8, 8, {.css = ".fur { fill: blue }"}); }};
-    const Job broken{"broken", [] { renderSvg("absent.svg", 8, 8); }};
+    bool made = false;
+    EXPECT_EQ(run({{"broken", [] { svgOutline("absent#shape"); }}, {"sound", [&] { made = true; }}}), 1);
+    EXPECT_TRUE(made);
+}
 
-    EXPECT_EQ(run({broken, sound}), 1);
-    ASSERT_EQ(square.width(), 8);
-    EXPECT_EQ(square.row(4)[1], 0xFF0000FF);
-    EXPECT_EQ(square.row(4)[6], 0U);
+TEST_F(KitTest, ADrawingIsReadRoundItsOwnOriginInItsInheritedPaint) {
+    sandbox_.addResource("drawings/page.svg", R"svg(<svg fill="#0000FF">
+        <g id="badge" transform="translate(500 500)">
+          <g><rect id="half" x="-2" y="-2" width="8" height="4"/><use href="#half" transform="scale(-1 1)"/></g>
+          <rect width="4" height="2" transform="translate(0 4) rotate(90)" fill="#FF0000"/>
+        </g>
+        <text id="words"/> <circle id="named" fill="red"/> <g id="skewed"><circle transform="skewX(9)"/></g>
+      </svg>)svg");
+    const auto drawn = [](const std::string& name) {
+        return renderCentered(20, 20, [&](Canvas& canvas) { drawSvg(canvas, name); });
+    };
+    const auto check = [&] {
+        const Box box = svgOutline("page#badge").bounds();
+        EXPECT_THAT(std::vector({box.x, box.y, box.width, box.height}),
+                    testing::Pointwise(testing::DoubleNear(1e-9), {-6.0, -2.0, 12.0, 10.0}));
+        const Picture badge = drawn("page#badge");
+        EXPECT_EQ(badge.row(10)[10], 0xFF0000FF) << "the mirrored halves' overlap is filled";
+        EXPECT_EQ(badge.row(16)[9], 0xFFFF0000);
+        for (const char* name : {"page#absent", "page#words", "page#named", "page#skewed"})
+            EXPECT_THROW(drawn(name), std::runtime_error) << name;
+    };
+    EXPECT_EQ(run({{"drawings", check}}), 0);
 }
 
 TEST(PathTest, ReadsRelativeAndRepeatedCommandsAndRefusesTheRest) {

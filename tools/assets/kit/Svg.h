@@ -1,4 +1,5 @@
-// Drawings kept as SVG files below content/.
+// What is drawn by hand, in the SVG files of content/drawings, whose README says what they may hold.
+// A drawing is named by its file and its id, as in "icons#play". Both functions throw if it cannot be read.
 #pragma once
 
 #include <string>
@@ -7,13 +8,9 @@
 
 namespace assets {
 
-struct SvgOptions {
-    std::string element;  ///< The id of the one element to draw; empty for all.
-    std::string css;      ///< A style sheet to recolour with, as in ".fur { fill: #c84 !important }".
-};
-
-/// Fits the file's view box into `box`. `file` is a path below content/. Throws if it cannot be drawn.
-void drawSvg(Canvas& canvas, const std::string& file, const Box& box, const SvgOptions& options = {});
-Picture renderSvg(const std::string& file, int width, int height, const SvgOptions& options = {});
+/// All the drawing's shapes as one outline, for code to bend and to paint.
+Path svgOutline(const std::string& name);
+/// The drawing in its own colours, with the relief and the blur that its shapes ask for.
+void drawSvg(Canvas& canvas, const std::string& name);
 
 }  // namespace assets

@@ -19,7 +19,7 @@ struct Pose {
 constexpr Pose kPoses[] = {{}, {.stroke = 0.5, .recoil = 3, .squinting = true}, {}};
 
 void drawLimbs(Canvas& canvas, const Pose& pose) {
-    solid(canvas, Path("M-6 58 Q-3 70 2 73 Q5 66 6 58 Z"), kSkin, {.bevel = 1.5});
+    drawSvg(canvas, "turtle#tail");
     for (const double side : {1.0, -1.0}) {
         const auto mirrored = canvas.stretch(side, 1);
         solid(canvas, ellipse({32, 57}, 15, 8.5, 0.8 + pose.stroke * 0.6), kSkin,
@@ -40,26 +40,11 @@ void drawShellWithSetting(Canvas& canvas) {
     canvas.fill(circle(kNextBall, 13.2), radial(kNextBall, 13.2, {0x8A4818, 0x40200C}));
 }
 
-void drawMouth(Canvas& canvas) {
-    solid(canvas, ellipse({0, -27}, 26.5, 20), {0xFFFCD8, 0xE4EC98, kSkin.dark}, {.bevel = 1.5, .shadow = 2});
-    const Path mouth = ellipse({0, -28}, 22, 15.5);
-    canvas.fill(mouth, vertical(-44, -22, {0xD8486C, 0x6C1430}));
-    const auto clipped = canvas.clip(mouth);
-    canvas.fill(ellipse({0, -32}, 11, 9), vertical(-41, -24, {0xFFA0B0, 0xE85878}));
-    canvas.stroke(line({0, -36}, {0, -26}), {0xA82848, 0.6}, 1.2);
-}
-
 void drawHead(Canvas& canvas, const Pose& pose) {
     const auto drawnIn = canvas.at({0, pose.recoil});
-    drawMouth(canvas);
-    solid(canvas,
-          Path("M0 6 C-18 7 -31 3 -31 -11 C-31 -24 -14 -27 0 -29 C14 -27 31 -24 31 -11 C31 3 18 7 0 6 Z"),
-          kSkin, {.outline = 1.6, .bevel = 3, .shadow = 2});
-    canvas.fill(circle({0, -7}, 2.6) + circle({-3.6, -1}, 1.7) + circle({3.6, -1}, 1.7), {0x2E8C48, 0.5});
+    drawSvg(canvas, "turtle#head-from-above");
     for (const double side : {1.0, -1.0}) {
         const Point eye(17 * side, -12);
-        canvas.softFill(ellipse({22 * side, 0}, 4.5, 2.6, -0.5 * side), {0xFF7C88, 0.85}, {0.8});
-        canvas.fill(circle({3 * side, -23.5}, 1), kSkin.dark);
         if (pose.squinting) {
             canvas.stroke(Path("M6 -6 L-5 0 L7 4").scaled(side, 1).moved(eye), kSkin.dark, 2.8);
         } else {

@@ -1,4 +1,5 @@
 // The two ends of a track: the giant clam that the balls roll out of, and the whirlpool that wants them.
+// Every season shows the same pictures, so nothing green grows on them.
 #include "assets/pieces/Pieces.h"
 #include "assets/props/Props.h"
 
@@ -53,12 +54,11 @@ void drawClam(Canvas& canvas) {
 void drawEntrance(Canvas& canvas) {
     Random random(11);
     for (const double side : {-1.0, 1.0}) {
-        drawBush(canvas, {29 * side, -25}, 19, kBeach, random);
+        drawRock(canvas, {31 * side, -28}, 12, kBeach, random);
         drawRock(canvas, {40 * side, 17}, 12, kBeach, random);
-        drawRock(canvas, {41 * side, -8}, 13, kBeach, random, {.mossy = true});
+        drawRock(canvas, {41 * side, -8}, 13, kBeach, random);
     }
     drawClam(canvas);
-    drawFlower(canvas, {-33, -31}, 7.5, 0xFFB030);
 }
 
 void drawSpray(Canvas& canvas, double strength, double spin) {
@@ -80,8 +80,7 @@ void drawExit(Canvas& canvas, double strength) {
     Random random(2);
     for (int rock = 0; rock < kRocks; ++rock) {
         const double radius = random.between(10.1, 12);
-        drawRock(canvas, polar(51.5, rock * kTurn / kRocks), radius, kBeach, random,
-                 {.mossy = rock % 4 == 1});
+        drawRock(canvas, polar(51.5, rock * kTurn / kRocks), radius, kBeach, random);
     }
     drawSpray(canvas, strength, spin);
 }

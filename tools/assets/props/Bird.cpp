@@ -3,6 +3,7 @@
 #include "assets/kit/Finish.h"
 #include "assets/kit/Palette.h"
 #include "assets/kit/Shapes.h"
+#include "assets/kit/Svg.h"
 #include "assets/props/BirdSpecies.h"
 #include "assets/props/Turtle.h"
 
@@ -13,8 +14,7 @@ constexpr Color kPupil = 0x20243C;
 
 /// From the origin along +x.
 Path feather(double length, double width) {
-    return Path("M0 -.25 C.3 -.55 .75 -.62 .93 -.25 Q1.05 0 .93 .25 C.75 .62 .3 .55 0 .25 Z")
-        .scaled(length, width);
+    return svgOutline("bird#feather").scaled(length, width);
 }
 
 void drawFeather(Canvas& canvas, Point root, double angle, double length, double width, Color base, Color tip,
@@ -37,8 +37,7 @@ void drawWing(Canvas& canvas, const BirdSpecies& species, const BirdPose& pose) 
         drawFeather(canvas, {3 + 21 * outward, -3 - 8 * outward}, fan, 23 + 8 * outward, 11.5,
                     species.wingBand, mix(species.wingBand, species.wingTip, 0.35 + 0.65 * outward), outline);
     }
-    const Path coverts(
-        "M-4 -8 C6 -19 24 -21 37 -13 C39 -8 34 -5 30 -6 C31 0 25 2 21 -1 C21 6 14 7 11 3 C9 9 0 10 -4 5 Z");
+    const Path coverts = svgOutline("bird#coverts");
     solid(canvas, coverts, {species.wing.light, species.wing.base, outline},
           {.outline = 1.2, .bevel = 2, .shadow = 1.5});
 }
@@ -63,7 +62,7 @@ void drawTail(Canvas& canvas, const BirdSpecies& species, double sway) {
             break;
         case Tail::Legs:
             for (const double side : {-1.0, 1.0}) {
-                const Path leg = Path("M0 4 L24 5 L40 4 M46 1 L40 4 L47 4.5 M40 4 L45 8").scaled(1, side);
+                const Path leg = svgOutline("bird#leg").scaled(1, side);
                 canvas.stroke(leg, outline, 4);
                 canvas.stroke(leg, species.wingBand, 2);
             }
@@ -86,9 +85,7 @@ void drawBody(Canvas& canvas, const BirdSpecies& species) {
 
 /// Drawn from the front edge of the head.
 void drawBeak(Canvas& canvas, const BirdSpecies& species) {
-    const Path beak =
-        Path("M-.5 -.05 C-.5 -.45 -.2 -.9 0 -1.1 C.2 -.9 .5 -.45 .5 -.05 Q.3 .15 0 .3 Q-.3 .15 -.5 -.05 Z")
-            .scaled(species.beakSize.x, species.beakSize.y);
+    const Path beak = svgOutline("bird#beak").scaled(species.beakSize.x, species.beakSize.y);
     solid(canvas, beak, species.beak, {.outline = 1.2, .bevel = 1.5});
     if (!species.beakTip.visible()) return;
     const auto clipped = canvas.clip(beak);
@@ -100,7 +97,7 @@ void drawCrest(Canvas& canvas, const BirdSpecies& species) {
     for (const double side : {-1.0, 1.0}) {
         const auto mirrored = canvas.stretch(side, 1);
         if (species.crest == Crest::EarTufts) {
-            solid(canvas, Path("M5 13 Q14 16 22 20 Q22 9 16 1 Z"), species.wing, {1.2, 1.5});
+            solid(canvas, svgOutline("bird#ear-tuft"), species.wing, {1.2, 1.5});
         } else if (species.crest == Crest::Plumes) {
             for (const double angle : {0.25, 0.7, 1.15}) {
                 drawFeather(canvas, polar(10, angle), angle + 0.1, 17, 7, species.wingBand, species.wingTip,

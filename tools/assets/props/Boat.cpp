@@ -2,12 +2,13 @@
 
 #include "assets/kit/Finish.h"
 #include "assets/kit/Shapes.h"
+#include "assets/kit/Svg.h"
 
 namespace assets {
 
 void drawBoat(Canvas& canvas, Point centre, double scale, double angle) {
     constexpr Color kTar = 0x66381A;
-    const Path hull("M52 0 C32 -26 -20 -25 -42 -16 C-45 -6 -45 6 -42 16 C-20 25 32 26 52 0 Z");
+    const Path hull = svgOutline("scenery#hull");
     const auto placed = canvas.at(centre, angle, scale);
     canvas.softFill(hull, {0x063C80, 0.35}, {3, {5, 12}});
     canvas.stroke(hull, {kWhite, 0.7}, 11);

@@ -3,6 +3,7 @@
 #include "assets/kit/Finish.h"
 #include "assets/kit/Palette.h"
 #include "assets/kit/Shapes.h"
+#include "assets/kit/Svg.h"
 
 namespace assets {
 
@@ -65,9 +66,7 @@ void drawCampfire(Canvas& canvas) {
     for (const double angle : {0.45, -0.45}) {
         solid(canvas, pill({-22, -4.5, 44, 9}).placed({0, 11}, angle), palette::kWood, {1.1, 2, 3});
     }
-    const Path flame(
-        "M1 -26 C2 -17 8 -15 8 -8 C10 -10 11 -12 12 -15 C20 0 14 12 0 12 C-15 12 -18 -1 -11 -11 "
-        "C-10 -8 -9 -7 -8 -6 C-9 -15 -5 -22 1 -26 Z");
+    const Path flame = svgOutline("scenery#flame");
     outlined(canvas, flame, vertical(-26, 12, {0xFF5C2C, 0xFFA428}), 0xB83018, 0.8);
     canvas.fill(flame.placed({0, 4}, 0, 0.6), vertical(-12, 12, {0xFFD840, 0xFFFCD8}));
 }
@@ -80,14 +79,13 @@ void drawJellyfish(Canvas& canvas, Color light) {
         });
         canvas.stroke(polyline(tentacle), vertical(-4, 22, {{lighter(light, 0.6), 0.9}, {light, 0.3}}), 2);
     }
-    const Path bell("M-13 -4 C-14 -24 14 -24 13 -4 Q9 1 6.5 -3 Q3 2 0 -3 Q-3 2 -6.5 -3 Q-9 1 -13 -4 Z");
+    const Path bell = svgOutline("scenery#jellyfish");
     outlined(canvas, bell, vertical(-19, 0, {{kWhite, 0.9}, {light, 0.8}}), {lighter(light, 0.5), 0.7}, 0.8);
     glint(canvas, {-5, -14}, 3);
 }
 
 void drawRay(Canvas& canvas) {
-    const Path half("M0 -19 L4 -24 C7 -24 7 -18 10 -16 C22 -13 34 -4 39 6 C27 3 15 8 6 16 L1.4 20 L0 42 Z");
-    canvas.softFill(half + half.mirrored(), {0x063C80, 0.34}, {1.4});
+    canvas.softFill(svgOutline("scenery#ray"), {0x063C80, 0.34}, {1.4});
 }
 
 }  // namespace assets

@@ -2,6 +2,7 @@
 
 #include "assets/kit/Finish.h"
 #include "assets/kit/Shapes.h"
+#include "assets/kit/Svg.h"
 #include "assets/props/Plants.h"
 #include "assets/props/Turtle.h"
 
@@ -37,9 +38,8 @@ void drawLotus(Canvas& canvas, Point centre, double radius, Color petals) {
 
 void drawToadstool(Canvas& canvas, Point centre, double scale, const Tones& cap) {
     const auto placed = canvas.at(centre, centre.x / 50, scale);
-    solid(canvas, Path("M-4 0 C-4 6 -7 10 -5 14 C-2 16 2 16 5 14 C7 10 4 6 4 0 Z"), palette::kCream,
-          {1, 2, 3});
-    const Path dome("M-14 1 C-15 -17 15 -17 14 1 C8 6 -8 6 -14 1 Z");
+    solid(canvas, svgOutline("scenery#toadstool-stem"), palette::kCream, {1, 2, 3});
+    const Path dome = svgOutline("scenery#toadstool-cap");
     solid(canvas, dome, cap, {1.1, 2.5, 2});
     canvas.fill(ellipse({-6, -5}, 3, 2.4, -0.6) + ellipse({3, -8}, 2.4, 1.8) + ellipse({8, -1.5}, 2.4, 2) +
                     circle({0, -0.5}, 1.5),
@@ -68,9 +68,7 @@ void drawTree(Canvas& canvas, double radius, const Tones& foliage, Color fruit, 
 }
 
 void drawBroadleaf(Canvas& canvas, double radius, const Tones& foliage, Random& random) {
-    const Path half(
-        "M10 0 C4 -8 8 -16 15 -18 L21 -7 L20 -19 C23 -19 27 -18 29 -17 L31 -6 L34 -15 C37 -13 39 -12 41 -10 "
-        "L39 -4 L44 -7 C47 -4 49 -2 51 0 Z");
+    const Path half = svgOutline("scenery#half-broadleaf");
     const Path leaf = half + half.scaled(1, -1).reversed();
     const auto [light, base, dark] = foliage;
     const double phase = random.angle();
@@ -129,7 +127,7 @@ void drawFrog(Canvas& canvas, const Tones& skin) {
 }
 
 void drawButterfly(Canvas& canvas, const Tones& wings) {
-    const Path wing("M1 -1 C4 -14 18 -18 18 -8 C18 -3 13 0 9 1 C16 4 14 14 8 13 C4 12 2 7 1 3 Z");
+    const Path wing = svgOutline("scenery#butterfly-wing");
     canvas.softFill(wing + wing.mirrored(), {palette::kShadow, 0.25}, {1.5, {2, 5}});
     for (const int side : {-1, 1}) {
         const auto mirrored = canvas.stretch(side, 1);

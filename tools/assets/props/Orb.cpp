@@ -2,6 +2,7 @@
 
 #include "assets/kit/Finish.h"
 #include "assets/kit/Shapes.h"
+#include "assets/kit/Svg.h"
 
 namespace assets {
 namespace {
@@ -10,6 +11,7 @@ constexpr double kGlassRadius = kOrbRadius - 0.9;
 /// Round the orb's equator, so that one is always in plain view.
 constexpr int kEmblemCopies = 4;
 constexpr double kLastSeenTurn = 1.6;
+constexpr const char* kEmblems[kOrbColors] = {"drop", "flame", "leaf", "moon", "heart", "sun", "star"};
 constexpr int kLeaf = 2;
 
 constexpr Tones kGlass[kOrbColors] = {
@@ -17,13 +19,6 @@ constexpr Tones kGlass[kOrbColors] = {
     {0xEA90FC, 0x9614D5, 0x3C0874}, {0xFFC0E6, 0xFF49B8, 0x901462}, {0xFFD888, 0xF57E30, 0x923410},
     {0xFFFFA0, 0xE4CE2C, 0x7A6010},
 };
-
-Path sunEmblem() {
-    Path sun = circle({}, 6.6);
-    const Path ray = roundedPolygon({polar(8.4, -0.33), polar(14.6, 0), polar(8.4, 0.33)}, 0.15);
-    for (int index = 0; index < 8; ++index) sun += ray.turned(index * kTurn / 8);
-    return sun;
-}
 
 /// Wraps a flat drawing onto the ball, `turn` radians round from its front toward `direction`.
 Path ontoSphere(const Path& flat, double turn, double direction) {
@@ -49,7 +44,7 @@ void drawEmblems(Canvas& canvas, int color, const OrbLook& look) {
         outlined(canvas, emblem, vertical(-12, 14, {lighter(light, 0.9), lighter(light, 0.35)}), {dark, 0.7},
                  1);
         if (color == kLeaf) {
-            canvas.stroke(ontoSphere(Path("M-6 7 C-2 2 1 -1 5 -6"), turn, look.rollDirection),
+            canvas.stroke(ontoSphere(svgOutline("emblems#leaf-vein"), turn, look.rollDirection),
                           mix(base, dark, 0.4), 1.4);
         }
     }
@@ -69,8 +64,7 @@ void drawSkillSign(Canvas& canvas, OrbSkill skill, const Tones& glass) {
     outlined(canvas, skillSign(skill).scaled(0.9), vertical(0, 15, {kWhite, lighter(glass.light, 0.6)}),
              glass.dark, 1.7);
     if (skill == OrbSkill::Slow) {
-        canvas.fill(Path("M-4.6 7 Q0 -1.5 4.6 7 Z M-3.4 -5.6 H3.4 L0 -2 Z"),
-                    mix(glass.base, glass.dark, 0.3));
+        canvas.fill(svgOutline("skills#slow-sand"), mix(glass.base, glass.dark, 0.3));
     }
 }
 
@@ -89,40 +83,17 @@ Tones orbTones(int color) {
 }
 
 Path orbEmblem(int color) {
-    switch (color) {
-        case 0: return Path("M0 -14 C3 -8 9 -3 9 3 C9 14.5 -9 14.5 -9 3 C-9 -3 -3 -8 0 -14 Z");
-        case 1:
-            return Path(
-                "M1 -14 C1 -8 6 -6 5 -1 C7 -2 8 -4 8.5 -6 C14 4 9 12 3 12 C6 8 2 6 0 2 C-2 6 -6 8 -3 12 "
-                "C-12 11 -13 2 -8 -5 C-7.5 -3 -6.5 -2 -5.5 -1.5 C-6 -7 -3 -11 1 -14 Z");
-        case kLeaf: return Path("M10 -11 C13 4 5 12 -6 9 L-9 12.5 L-11 10.5 L-8 7.5 C-13 -4 -3 -11 10 -11 Z");
-        case 3: return Path("M2 -12 C-15 -11 -15 12 1 12 C6 12 10 9 12 4 C1 8 -5 -4 2 -12 Z");
-        case 4: return heart({0, 1}, 11.5);
-        case 5: return sunEmblem();
-        default: return star({0, 0.5}, 14.5, 5, 0.5, 0.18);
-    }
+    return svgOutline(std::string("emblems#") + kEmblems[color]);
 }
 
 Path skillSign(OrbSkill skill) {
     switch (skill) {
         case OrbSkill::None: break;
-        case OrbSkill::Back: {
-            const Path chevron =
-                roundedPolygon({{-9, 0}, {1, -12.5}, {8, -12.5}, {-1.5, 0}, {8, 12.5}, {1, 12.5}}, 0.12);
-            return chevron.moved({-7, 0}) + chevron.moved({5, 0});
-        }
-        case OrbSkill::Bomb:
-            return circle({-2, 2}, 11.5) +
-                   roundedPolygon({{1, -8}, {4.5, -11.5}, {11.5, -4.5}, {8, -1}}, 0.2);
-        case OrbSkill::Stop: return roundedRect({-11, -12, 8.5, 24}, 3) + roundedRect({2.5, -12, 8.5, 24}, 3);
-        case OrbSkill::Slow:
-            return pill({-11, -14.5, 22, 4}) + pill({-11, 10.5, 22, 4}) +
-                   Path(
-                       "M-8.5 -9 H8.5 C8.5 -3 2.4 -2 2.4 0 C2.4 2 8.5 3 8.5 9 H-8.5 C-8.5 3 -2.4 2 -2.4 0 "
-                       "C-2.4 -2 -8.5 -3 -8.5 -9 Z");
-        case OrbSkill::Laser:
-            return roundedPolygon({{-2, -16}, {8, -16}, {3, -4}, {12, -4}, {-5, 18}, {-1, 3}, {-11, 3}},
-                                  0.08);
+        case OrbSkill::Back: return svgOutline("skills#back");
+        case OrbSkill::Bomb: return svgOutline("skills#bomb");
+        case OrbSkill::Stop: return svgOutline("skills#stop");
+        case OrbSkill::Slow: return svgOutline("skills#slow");
+        case OrbSkill::Laser: return svgOutline("skills#laser");
     }
     return {};
 }

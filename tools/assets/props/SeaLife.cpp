@@ -1,8 +1,8 @@
 #include "assets/props/SeaLife.h"
 
 #include "assets/kit/Finish.h"
-#include "assets/kit/Palette.h"
 #include "assets/kit/Shapes.h"
+#include "assets/kit/Svg.h"
 
 namespace assets {
 namespace {
@@ -48,21 +48,8 @@ void drawStarfish(Canvas& canvas, Point centre, double radius, double angle, Col
 }
 
 void drawCrab(Canvas& canvas, Point centre, double scale, double angle) {
-    constexpr Tones kShell = palette::kRed;
-    const Path limbs(
-        "M12 0 L22 1 L26 8 M12 4 L21 7 L23 14 M12 8 L20 13 L20 20 M12 -4 L22 -10 L23 -16 M5 -8 L6 -16");
-    const Path claw("M23 -13 C13 -16 15 -28 21 -29 L23 -21 L28 -28 C34 -23 31 -13 23 -13 Z");
     const auto placed = canvas.at(centre, angle, scale);
-    canvas.stroke(limbs + limbs.mirrored(), kShell.dark, 4.6);
-    canvas.stroke(limbs + limbs.mirrored(), 0xF86448, 2.4);
-    solid(canvas, claw + claw.mirrored(), kShell, {1.2, 2, 3});
-    solid(canvas, ellipse({0, 1}, 17, 12), kShell, {1.3, 3, 4});
-    for (const double x : {-6.0, 6.0}) {
-        outlined(canvas, circle({x, -16}, 4.4), kWhite, kShell.dark, 1);
-        canvas.fill(circle({x - 0.5, -15.5}, 2.3), 0x281830);
-        canvas.fill(circle({x - 1.2, -16.5}, 0.8), kWhite);
-    }
-    canvas.stroke(arc({0, -1}, 5, 0.5, 2.64), kShell.dark, 1.5);
+    drawSvg(canvas, "wildlife#crab");
 }
 
 void drawCoral(Canvas& canvas, Point root, double scale, double angle, Color color, Random& random) {
@@ -76,7 +63,7 @@ void drawCoral(Canvas& canvas, Point root, double scale, double angle, Color col
 }
 
 void drawFish(Canvas& canvas, Point centre, double scale, double angle, Color color) {
-    const Path body("M13 0 C9 -7 -3 -6 -8 -1 L-15 -6 C-13 -2 -13 2 -15 6 L-8 1 C-3 6 9 7 13 0 Z");
+    const Path body = svgOutline("scenery#fish");
     const auto placed = canvas.at(centre, angle, scale);
     canvas.softFill(body, {0x063C80, 0.3}, {1.3, {3, 6}});
     canvas.fill(body, linear({13, 0}, {-15, 0}, {mix(color, 0xFFF080, 0.7), color}));

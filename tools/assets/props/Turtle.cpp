@@ -3,23 +3,13 @@
 #include "assets/kit/Finish.h"
 #include "assets/kit/Palette.h"
 #include "assets/kit/Shapes.h"
+#include "assets/kit/Svg.h"
 
 namespace assets {
 namespace {
 
 constexpr Tones kSkin = palette::kTurtleSkin;
 constexpr Tones kShell = palette::kTurtleShell;
-constexpr Color kFreckle{0x2E8C48, 0.48};
-
-struct Freckle {
-    Point centre;
-    double radius;
-};
-
-void drawFreckles(Canvas& canvas, std::initializer_list<Freckle> freckles) {
-    for (const auto& [centre, radius] : freckles)
-        canvas.fill(ellipse(centre, radius, radius * 0.8), kFreckle);
-}
 
 void drawScute(Canvas& canvas, const Points& corners, Point middle) {
     const auto shrunk = [&](double share, double rounding) {
@@ -41,36 +31,15 @@ void drawMoodyEye(Canvas& canvas, Mood mood, double side) {
     const auto mirrored = canvas.stretch(side, 1);
     {
         const auto clipped = canvas.clip(ellipse({16, 5}, 9.6, 10.7));
-        outlined(canvas, Path("M4 -3 Q16 -2.5 28 5 V-10 H4 Z"), mix(kSkin.light, kSkin.base, 0.55),
-                 kSkin.dark, 1.1);
+        drawSvg(canvas, "turtle#eyelid");
     }
-    if (side > 0)
-        solid(canvas, Path("M24 13 C29 19 28.5 23.5 24.5 23.5 C20.5 23.5 20 19 24 13 Z"), palette::kBlue,
-              {0.6, 1, 0, 0.9});
-}
-
-void drawMouth(Canvas& canvas, Mood mood) {
-    if (mood == Mood::Sad) return canvas.stroke(Path("M-8 27 Q0 19.5 8 27"), kSkin.dark, 2);
-    if (mood == Mood::Asleep) return canvas.stroke(Path("M-6 22 Q0 27 6 22"), kSkin.dark, 1.8);
-    const Path mouth("M-11 19.5 C-4 22 4 22 11 19.5 C10 34 -10 34 -11 19.5 Z");
-    outlined(canvas, mouth, 0x7C1C38, kSkin.dark, 1);
-    const auto clipped = canvas.clip(mouth);
-    canvas.fill(ellipse({0, 30.5}, 7, 4.8), 0xFF8094);
+    if (side > 0) drawSvg(canvas, "turtle#tear");
 }
 
 }  // namespace
 
 void drawFlipper(Canvas& canvas) {
-    solid(canvas,
-          Path("M0 -8 C12 -22 30 -25 40 -12 C46 -4 48 8 45 16 C43 20 39 18 36 13 C29 3 18 3 6 9 C-2 12 -7 1 "
-               "0 -8 Z"),
-          kSkin, {1.6, 3, 3});
-    drawFreckles(canvas, {{{20, -11}, 3.4},
-                          {{29, -10}, 2.8},
-                          {{35, -3}, 2.6},
-                          {{26, -3}, 1.9},
-                          {{39, 5}, 1.8},
-                          {{13, -5}, 2}});
+    drawSvg(canvas, "turtle#flipper");
 }
 
 void drawCarapace(Canvas& canvas, double radiusX, double radiusY) {
@@ -114,18 +83,11 @@ void drawEye(Canvas& canvas, Point centre, double radius, Point gaze, Color outl
 }
 
 void drawMascotHead(Canvas& canvas, Mood mood) {
-    solid(canvas,
-          Path("M0 -22 C22 -22 33 -8 35 6 C42 26 24 38 0 38 C-24 38 -42 26 -35 6 C-33 -8 -22 -22 0 -22 Z"),
-          kSkin, {1.6, 3.5, 4});
-    canvas.softFill(ellipse({0, 26}, 20, 8), {0xF6FFC0, 0.65}, {3});
-    canvas.softFill(ellipse({-14, -13}, 9, 3.5, -0.45), {kWhite, 0.6}, {1});
-    drawFreckles(canvas, {{{2, -14}, 3.6}, {{10, -15}, 2.2}, {{7, -8.5}, 1.7}, {{-4, -9}, 1.5}});
-    for (const double side : {1.0, -1.0}) {
-        canvas.softFill(ellipse({26 * side, 19}, 6, 4), {0xFF7C88, 0.8}, {1.1});
-        drawMoodyEye(canvas, mood, side);
-        canvas.fill(circle({2.6 * side, 14}, 0.85), kSkin.dark);
-    }
-    drawMouth(canvas, mood);
+    drawSvg(canvas, "turtle#face");
+    for (const double side : {1.0, -1.0}) drawMoodyEye(canvas, mood, side);
+    drawSvg(canvas, mood == Mood::Sad      ? "turtle#pout"
+                    : mood == Mood::Asleep ? "turtle#smile"
+                                           : "turtle#laugh");
 }
 
 void drawMascot(Canvas& canvas, Point centre, double scale, Mood mood) {

@@ -31,17 +31,9 @@ BitmapGlyph token(char32_t character, const Tones& tones, const Path& sign) {
     });
 }
 
-Path ring(Point centre, double inner, double outer) {
-    return circle(centre, outer) + circle(centre, inner).reversed();
-}
-
 }  // namespace
 
 std::vector<BitmapGlyph> rowMarkGlyphs() {
-    const Path flag("M-14 -19 H-8 V-17 L20 -7 L-8 4 V20 H-14 Z");
-    const Path clock = ring({}, 15, 20) + Path("M-2.5 -11 H2.5 V-2 H10 V3 H-2.5 Z");
-    const Path sight = ring({}, 14, 20) + circle({}, 7);
-    const Path links = ring({-8, 6}, 7, 13) + ring({8, -6}, 7, 13);
     return {strip(U'▬', false),
             strip(U'▭', true),
             icon(U'★',
@@ -51,11 +43,11 @@ std::vector<BitmapGlyph> rowMarkGlyphs() {
             icon(U'●', [](Canvas& canvas) { drawOrb(canvas, {}, 18, 4); }),
             token(U'♛', kOrange, iconPath(Icon::Trophy)),
             token(U'♕', kPink, iconPath(Icon::Trophy)),
-            token(U'⚑', kPink, flag),
-            token(U'◎', kRed, sight),
-            token(U'◷', kViolet, clock),
+            token(U'⚑', kPink, svgOutline("icons#flag")),
+            token(U'◎', kRed, svgOutline("icons#target")),
+            token(U'◷', kViolet, svgOutline("icons#clock")),
             token(U'↯', kOrange, skillSign(OrbSkill::Laser).scaled(1.2)),
-            token(U'∞', kGreen, links)};
+            token(U'∞', kGreen, svgOutline("icons#links"))};
 }
 
 void drawRowStrip(Canvas& canvas, const Box& box, bool pale) {
