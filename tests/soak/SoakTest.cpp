@@ -80,13 +80,13 @@ void SoakTest::restart(std::string_view scene) {
     shutDown();
     start(std::string(scene), dice_());
     monkey_.emplace(driver());
-    watchdog_.reset();
     driver().afterEachStep([this] { watchdog_.check(); });
 }
 
 void SoakTest::shutDown() {
     if (!monkey_) return;
     monkey_.reset();
+    watchdog_.reset();
     stop();
     vortle::GameModule::end();
     engine::Object::releaseUnheld();

@@ -82,7 +82,7 @@ GameScene* runningLevel() {
 
 void Watchdog::reset() {
     since_.clear();
-    looseSince_.clear();
+    loose_.clear();
 }
 
 void Watchdog::check() {
@@ -118,9 +118,9 @@ void Watchdog::checkLevel(const GameScene& scene) {
 }
 
 void Watchdog::checkLooseBalls(const TrackLayer& game) {
-    std::map<const void*, long long> loose;
-    for (const engine::Node* child : game.ballNode().children()) {
-        const auto* ball = dynamic_cast<const Ball*>(child);
+    std::vector<LooseBall> loose;
+    for (engine::Node* child : game.ballNode().children()) {
+        auto* ball = dynamic_cast<Ball*>(child);
         const auto holdsIt = [ball](const auto& track) {
             return track->chain().getPositionByObject(ball) >= 0;
         };
@@ -128,13 +128,16 @@ void Watchdog::checkLooseBalls(const TrackLayer& game) {
             std::ranges::any_of(game.tracks(), holdsIt)) {
             continue;
         }
-        const long long since = loose[ball] = looseSince_.emplace(ball, step_).first->second;
+        const auto known =
+            std::ranges::find(loose_, ball, [](const LooseBall& old) { return old.ball.get(); });
+        const long long since = known == loose_.end() ? step_ : known->since;
+        loose.push_back({ball, since});
         if (step_ - since > kLongestFlight * kStepsPerSecond) {
             throw Failure(format("level %d: a ball has been left behind at %.0f, %.0f", game.level().getId(),
                                  ball->position().x, ball->position().y));
         }
     }
-    looseSince_ = std::move(loose);
+    loose_ = std::move(loose);
 }
 
 void Watchdog::noteSights(const GameScene& scene) {

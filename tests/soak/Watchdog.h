@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/balls/Ball.h"
 #include "modes/screens/game/GameScene.h"
 
 namespace soak {
@@ -17,13 +18,18 @@ vortle::GameScene* runningLevel();
 class Watchdog {
 public:
     void check();
-    /// For a new start of the game. What has been seen is kept.
+    /// Lets go of the game, before it is closed. What has been seen is kept.
     void reset();
 
     /// What the levels have offered so far, such as "tunnel", so that a test can tell how far it has come.
     const std::set<std::string_view>& seen() const { return seen_; }
 
 private:
+    struct LooseBall {
+        engine::Ref<vortle::Ball> ball;
+        long long since;
+    };
+
     void checkLevel(const vortle::GameScene& scene);
     void checkLooseBalls(const vortle::TrackLayer& game);
     void noteSights(const vortle::GameScene& scene);
@@ -33,9 +39,10 @@ private:
     long long step_ = 0;
     /// The step at which each state began.
     std::map<std::string_view, long long> since_;
-    /// Addresses only: these objects may be gone.
+    /// An address only: the scene may be gone.
     const void* scene_ = nullptr;
-    std::map<const void*, long long> looseSince_;
+    /// Held, lest a later ball at the same address be taken for the same one.
+    std::vector<LooseBall> loose_;
     long long chainPlaces_ = 0;
     std::set<std::string_view> seen_;
 };
