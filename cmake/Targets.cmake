@@ -48,15 +48,17 @@ function(vortle_library name)
   endif()
 endfunction()
 
-# vortle_test(<name> <library>...): the folder's GoogleTest cases, as one program.
+# vortle_test(<name> <library>...): the folder's GoogleTest cases, as one program. They are labelled with
+# the folder's name, for `ctest -L`.
 function(vortle_test name)
   include(GoogleTest)
   vortle_folder_sources(sources)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES TIMEOUT 600)
+                       PROPERTIES TIMEOUT 600 LABELS ${folder})
 endfunction()
 
 # vortle_drive_scripts(): each *.drive file of the folder as a test; see tests/support/run-script.sh.
