@@ -116,6 +116,8 @@ void Window::handle(const SDL_Event& event) {
 void Window::present() {
     if (!std::exchange(hasAppeared_, true)) {
         fitToScreen(Director::instance().shownSize());
+        // A driver may give the buffers their new size only with a swap, and would crop the first frame.
+        SDL_RenderPresent(device());
         SDL_ShowWindow(window());
     }
     render();
