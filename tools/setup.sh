@@ -11,6 +11,8 @@ packages=(
     libjsoncpp-dev rapidjson-dev libpugixml-dev
     # OpenGL, with a display or without
     libegl1 libgl1 libgles2 libgl1-mesa-dri
+    # SDL shows no message box under X11 without these fonts
+    xfonts-base
     # Making the resources
     libcairo2-dev libwebp-dev libpng-dev libjpeg-dev libsndfile1-dev libfreetype-dev espeak-ng
     fonts-comic-neue fonts-quicksand fonts-dosis fonts-dejavu-core fonts-wqy-microhei
