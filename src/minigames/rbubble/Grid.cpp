@@ -16,9 +16,11 @@ int indentOf(int row) {
 
 RowCol cellUnder(engine::Vec2 position, float top) {
     const int depth = static_cast<int>(top - std::trunc(position.y)) - kBubbleRadius;
+    // NOLINTBEGIN(bugprone-incorrect-roundings): a shot just past the top or left edge must get 0, not -1.
     const int row = static_cast<int>(depth / kRowPitch + 0.5);
     const double along = static_cast<int>(position.x) - indentOf(row) - kBubbleRadius;
     return {row, static_cast<int>(along / kBubbleDiameter + 0.5)};
+    // NOLINTEND(bugprone-incorrect-roundings)
 }
 
 bool contains(const Cells& cells, RowCol cell) {

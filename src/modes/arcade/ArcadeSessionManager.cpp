@@ -1,7 +1,5 @@
 #include "modes/arcade/ArcadeSessionManager.h"
 
-#include <ranges>
-
 #include <json/value.h>
 
 #include "core/json/JsonDocument.h"
@@ -67,7 +65,7 @@ void ArcadeSessionManager::save(const SavedChains& chains) {
     for (const auto& [name, balls] : chains) {
         Json::Value chain;
         chain["pathType"] = name;
-        for (const SavedBall& ball : std::views::reverse(balls)) chain["balls"].append(toJson(ball));
+        for (auto ball = balls.rbegin(); ball != balls.rend(); ++ball) chain["balls"].append(toJson(*ball));
         root["map"].append(chain);
     }
     GameConfig::setArcadeSession(writeCompact(root));

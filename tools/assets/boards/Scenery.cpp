@@ -1,6 +1,6 @@
 #include "assets/boards/Scenery.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "assets/tracks/Playfield.h"
 
@@ -66,7 +66,8 @@ void paintScenery(Canvas& canvas, const Site& site, const Island& island, const 
             }
         }
     }
-    for (const Planted& plant : planted | std::views::reverse) stamp(canvas, *plant.picture, plant.place);
+    std::ranges::reverse(planted);
+    for (const Planted& plant : planted) stamp(canvas, *plant.picture, plant.place);
 }
 
 }  // namespace assets

@@ -35,6 +35,7 @@ void saveBitmapFont(const std::string& name, const TextStyle& style, std::string
 
 void saveBitmapFont(const std::string& name, const std::vector<BitmapGlyph>& glyphs, int lineHeight) {
     std::vector<Frame> frames;
+    frames.reserve(glyphs.size());
     for (const BitmapGlyph& glyph : glyphs)
         frames.push_back({std::to_string(glyph.character), glyph.picture});
     const Atlas atlas = packAtlas(frames);

@@ -68,6 +68,7 @@ void blur(const Channel& channel, double sigma) {
 
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call per pixel.
             first[y * rowStep + x * pixelStep] = static_cast<std::uint8_t>(upright[y * width + x] + 0.5F);
         }
     }

@@ -10,6 +10,7 @@ namespace {
 std::uint32_t premultiplied(Color color) {
     const double alpha = std::clamp(color.alpha, 0.0, 1.0);
     const auto channel = [alpha](double value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call per channel.
         return static_cast<std::uint32_t>(std::clamp(value, 0.0, 1.0) * alpha * 255 + 0.5);
     };
     return channel(1) << 24 | channel(color.red) << 16 | channel(color.green) << 8 | channel(color.blue);

@@ -26,9 +26,10 @@ void drawIce(Canvas& canvas, double growth) {
 /// A string of floats across the track, with a light running along it.
 void drawDeadline(Canvas& canvas, double phase) {
     constexpr int kFloats = 5;
+    constexpr int kMiddle = kFloats / 2;
     rope(canvas, {{-42, 0}, {44, 0}}, 4);
     for (int index = 0; index < kFloats; ++index) {
-        const Point centre(16.0 * (index - kFloats / 2), 0);
+        const Point centre(16.0 * (index - kMiddle), 0);
         const double lit = 0.5 + 0.5 * std::cos((phase - static_cast<double>(index) / kFloats) * kTurn);
         glow(canvas, centre, 15, {0xFF4830, lit});
         const auto [light, base, dark] = palette::kRed;

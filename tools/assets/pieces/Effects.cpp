@@ -12,7 +12,7 @@ constexpr int kTextureSize = 48;
 constexpr Tones kNeutral{kWhite, 0x80E4FF, 0x2C84D0};
 
 std::string saveTexture(const std::string& name, const Drawing& drawing) {
-    const std::string file = "effects/" + name + ".png";
+    std::string file = "effects/" + name + ".png";
     savePicture(file, renderCentered(kTextureSize, kTextureSize, drawing));
     return file;
 }
@@ -92,8 +92,9 @@ void makeEffects() {
     for (int color = 0; color < kOrbColors; ++color) {
         const std::string letter = colorLetter(color);
         const std::string spark = saveTexture("spark_" + letter, twinkle(orbTones(color)));
-        saveEffect("track_" + letter, trail(spark));
-        saveEffect("track_" + letter + letter, fastTrail(spark));
+        const std::string track = "track_" + letter;
+        saveEffect(track, trail(spark));
+        saveEffect(track + letter, fastTrail(spark));
         saveEffect("exploding_ring_" + letter,
                    clearBurst(saveTexture("gem_" + letter, gem(orbTones(color)))));
     }

@@ -60,6 +60,7 @@ void addReverb(Clip& clip, Room room) {
     for (const std::size_t delay : kDiffusionDelays) diffuse(send, delay);
 
     std::vector<Wall> walls;
+    walls.reserve(std::size(kWallDelays));
     for (const std::size_t delay : kWallDelays) walls.emplace_back(delay, room.decay);
 
     const auto wet = static_cast<float>(room.wet / 2);

@@ -17,6 +17,7 @@ namespace {
 /// Runs a program, without a shell, and gives what it wrote to its standard output.
 std::string outputOf(std::vector<std::string> command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -1,5 +1,5 @@
+#include <algorithm>
 #include <optional>
-#include <ranges>
 
 #include "assets/tdef/Ground.h"
 
@@ -91,7 +91,8 @@ void drawScenery(Canvas& canvas, const MapPlan& plan, const std::vector<Box>& re
                 planted.emplace_back(&prop, kin.emplace_back(*place));
         }
     }
-    for (const auto& [prop, place] : planted | std::views::reverse) {
+    std::ranges::reverse(planted);
+    for (const auto& [prop, place] : planted) {
         const auto placed = canvas.at(place);
         prop->draw(canvas, plan.season.theme, random);
     }

@@ -22,6 +22,7 @@ void copyTables() {
 
 std::vector<Job> listJobs() {
     std::vector<Job> jobs;
+    jobs.reserve(kLevels);
     for (int level = 0; level < kLevels; ++level) {
         jobs.push_back({"map" + std::to_string(level), [level] { makeMap(MapPlan::read(level)); }});
     }

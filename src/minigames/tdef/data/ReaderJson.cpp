@@ -22,8 +22,10 @@ Row loadRow(std::string_view file, std::string_view key, Value::Kind kind) {
     document.Parse<rapidjson::kParseIterativeFlag>(text.c_str());
     if (document.HasParseError() || !document.IsObject()) return {};
 
-    const auto member = document.FindMember(rapidjson::Value(rapidjson::StringRef(key.data(), key.size())));
-    if (member == document.MemberEnd() || !member->value.IsArray()) return {};
+    // Read as const: comparing the mutable iterators is ambiguous in C++20.
+    const rapidjson::Value& root = document;
+    const auto member = root.FindMember(rapidjson::Value(rapidjson::StringRef(key.data(), key.size())));
+    if (member == root.MemberEnd() || !member->value.IsArray()) return {};
 
     Row row;
     for (const rapidjson::Value& element : member->value.GetArray()) {
