@@ -36,17 +36,17 @@ constexpr const char* kMap =
 TEST(Value, ReadsAsAnyType) {
     const struct {
         Value value;
-        int asInt;
         double asDouble;
+        int asInt;
         bool asBool;
         const char* asString;
     } cases[] = {
         {{}, 0, 0, false, ""},
         {true, 1, 1, true, "true"},
-        {-2.75, -2, -2.75, true, "-2.75"},
-        {1e300, INT_MAX, 1e300, true, "1e+300"},
-        {" 1.5e2 px", 1, 150, true, " 1.5e2 px"},
-        {"-99999999999999999999", INT_MIN, -1e20, true, "-99999999999999999999"},
+        {-2.75, -2.75, -2, true, "-2.75"},
+        {1e300, 1e300, INT_MAX, true, "1e+300"},
+        {" 1.5e2 px", 150, 1, true, " 1.5e2 px"},
+        {"-99999999999999999999", -1e20, INT_MIN, true, "-99999999999999999999"},
         {"nan", 0, 0, true, "nan"},
         {"0", 0, 0, false, "0"},
         {"false", 0, 0, false, "false"},

@@ -181,6 +181,7 @@ TEST_F(StoreTest, PlaysOnWithAFullDiskAndSavesOnceThereIsRoom) {
 TEST_F(StoreTest, CopiesOfTheGameKeepEachOthersWrites) {
     const std::vector<std::string> keys{"first", "second", "third"};
     std::vector<pid_t> copies;
+    copies.reserve(keys.size());
     for (const std::string& key : keys) {
         copies.push_back(spawn([&] {
             store_.open(path_);

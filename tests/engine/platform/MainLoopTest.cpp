@@ -32,7 +32,7 @@ public:
     explicit Listener(std::function<void()> deed) {
         setTouchEnabled(true);
         setKeysEnabled(true);
-        scheduleEveryFrame("deed", [this, deed](float) {
+        scheduleEveryFrame("deed", [this, deed = std::move(deed)](float) {
             if ((SDL_GetWindowFlags(theWindow()) & SDL_WINDOW_SHOWN) == 0) return;
             deed();
             unscheduleAll();

@@ -23,8 +23,8 @@ protected:
     /// "quarters.png" is 40 x 40: red and green above, blue and white below.
     DrawingTest() {
         constexpr Color kQuarters[2][2] = {{kRed, kGreen}, {kBlue, kWhite}};
-        std::vector<Color> pixels;
-        for (int i = 0; i < 40 * 40; ++i) pixels.push_back(kQuarters[i / 40 / 20][i % 40 / 20]);
+        std::vector<Color> pixels(40 * 40);
+        for (int i = 0; i < 40 * 40; ++i) pixels[i] = kQuarters[i / 40 / 20][i % 40 / 20];
         addImage("quarters.png", 40, pixels);
     }
 

@@ -35,7 +35,7 @@ protected:
 
     /// A callback of any signature that adds to `events`.
     auto note(std::string event) {
-        return [this, event](auto...) { events += event; };
+        return [this, event = std::move(event)](auto...) { events += event; };
     }
 
     /// Makes a PNG resource of these pixels, the top row first.

@@ -17,7 +17,8 @@ std::vector<Headland> chooseHeadlands(const Site& site, Random& random) {
     constexpr double kApart = 480;
     Points places{{0, 40}, {640, 40}, {-20, 330}, {660, 330}, {-20, 680}, {660, 680}, {0, 1010}, {640, 980}};
     random.shuffle(places);
-    std::stable_partition(places.begin(), places.end(), [&](Point place) { return site.room.at(place) > 75; });
+    std::stable_partition(places.begin(), places.end(),
+                          [&](Point place) { return site.room.at(place) > 75; });
     const std::size_t count = 2 + random.below(2);
     std::vector<Headland> headlands;
     for (const Point place : places) {
