@@ -8,7 +8,6 @@
 namespace assets::chess {
 namespace {
 
-constexpr int kDensity = 2;
 constexpr int kSceneryQuality = 88;
 
 constexpr struct {
@@ -38,25 +37,17 @@ constexpr struct {
     {"difficulty.jpg", "Difficulty", palette::kGrey},
 };
 
-/// Saves what `area` holds of the drawing.
 void save(const std::string& name, const Box& area, const Drawing& drawing, int quality = kLossless) {
-    const auto moved = [&](Canvas& canvas) {
-        const auto placed = canvas.at({-area.x, -area.y});
-        drawing(canvas);
-    };
     const int supersample = quality == kLossless ? 2 : 1;
-    saveDensePicture(name,
-                     renderDense(static_cast<int>(area.width), static_cast<int>(area.height), kDensity, moved,
-                                 supersample),
-                     kDensity, quality);
+    saveDenseDrawing(name, area, drawing, quality, supersample);
 }
 
 void makeStones() {
     for (const auto& stone : kStones) {
-        save(stone.file, Box::around({}, 70, 70),
+        save(stone.file, centred(70, 70),
              [&](Canvas& canvas) { drawStone(canvas, stone.side, stone.character); });
     }
-    save("selected.png", Box::around({}, 80, 80), drawSelection);
+    save("selected.png", centred(80, 80), drawSelection);
 }
 
 void makeButtons() {
@@ -65,7 +56,7 @@ void makeButtons() {
              [&](Canvas& canvas) { drawPillButton(canvas, 164, 46, button.tones, button.label); });
     }
     for (const auto state : {ButtonState::Normal, ButtonState::Selected}) {
-        save(state == ButtonState::Normal ? "openVolice.png" : "closeVolice.png", Box::around({}, 60, 60),
+        save(state == ButtonState::Normal ? "openVolice.png" : "closeVolice.png", centred(60, 60),
              [state](Canvas& canvas) {
                  drawRoundButton(canvas, 24, palette::kViolet, iconPath(Icon::Music), state);
              });
@@ -83,7 +74,7 @@ void makeStartScreen() {
     };
     save("bkg2.png", Box::around(left, kScreen.width + 200, kScreen.height), scenery, kSceneryQuality);
     save(
-        "bkg1.png", Box::around({}, 230, 230), [](Canvas& canvas) { drawGreatStone(canvas, false); },
+        "bkg1.png", centred(230, 230), [](Canvas& canvas) { drawGreatStone(canvas, false); },
         kSceneryQuality);
 }
 

@@ -27,7 +27,7 @@ void saveBackdrop(const std::string& name, double scale, const Drawing& drawing)
         const auto scaled = canvas.at({}, 0, 1 / scale);
         drawing(canvas);
     };
-    saveDensePicture(name, renderDense(width, height, 2, drawReduced, 1), 2, kDenseBackdropQuality);
+    saveDenseDrawing(name, Box(0, 0, width, height), drawReduced, kDenseBackdropQuality, 1);
 }
 
 }  // namespace assets::dizhu

@@ -149,12 +149,14 @@ Picture render(int width, int height, const Drawing& drawing, int supersample) {
     return picture.shrunk(supersample);
 }
 
-Picture renderDense(int width, int height, int density, const Drawing& drawing, int supersample) {
-    const auto enlarged = [&](Canvas& canvas) {
-        const auto placed = canvas.at({}, 0, density);
+Picture renderDense(const Box& area, int density, const Drawing& drawing, int supersample) {
+    const auto placed = [&](Canvas& canvas) {
+        const auto enlarged = canvas.at({}, 0, density);
+        const auto moved = canvas.at({-area.x, -area.y});
         drawing(canvas);
     };
-    return render(width * density, height * density, enlarged, supersample);
+    return render(static_cast<int>(area.width) * density, static_cast<int>(area.height) * density, placed,
+                  supersample);
 }
 
 Picture renderCentered(int width, int height, const Drawing& drawing, int supersample) {

@@ -102,7 +102,7 @@ using Drawing = std::function<void(Canvas&)>;
 Picture render(int width, int height, const Drawing& drawing, int supersample = 2);
 /// The origin is the centre.
 Picture renderCentered(int width, int height, const Drawing& drawing, int supersample = 2);
-/// As render(), with `density` pixels to the unit.
-Picture renderDense(int width, int height, int density, const Drawing& drawing, int supersample = 2);
+/// What `area` holds of the drawing, with `density` pixels to the unit.
+Picture renderDense(const Box& area, int density, const Drawing& drawing, int supersample = 2);
 
 }  // namespace assets

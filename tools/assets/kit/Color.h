@@ -17,7 +17,6 @@ struct Color {
     constexpr Color(double r, double g, double b, double a) : red(r), green(g), blue(b), alpha(a) {}
 
     constexpr bool visible() const { return alpha > 0; }
-    constexpr double luminance() const { return 0.3 * red + 0.59 * green + 0.11 * blue; }
 };
 
 inline constexpr Color kWhite = 0xFFFFFF;
@@ -36,11 +35,6 @@ constexpr Color lighter(Color color, double share) {
 /// Darkens toward a deep violet, which keeps a shade rich where black would muddy it.
 constexpr Color darker(Color color, double share) {
     return mix(color, {0x200C30, color.alpha}, share);
-}
-
-constexpr Color greyed(Color color, double share = 1) {
-    const double grey = color.luminance();
-    return mix(color, {grey, grey, grey, color.alpha}, share);
 }
 
 /// The three colours of a solid: its lit top, its body and its outline.

@@ -76,4 +76,9 @@ struct Box {
     }
 };
 
+/// A box around the origin.
+constexpr Box centred(double width, double height) {
+    return Box::around({}, width, height);
+}
+
 }  // namespace assets

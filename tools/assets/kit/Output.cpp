@@ -144,10 +144,12 @@ void savePicture(const std::string& name, const Picture& picture, int quality) {
     if (const std::string preview = previewFile(name); !preview.empty()) writePictureFile(preview, picture);
 }
 
-void saveDensePicture(const std::string& name, const Picture& picture, int density, int quality) {
+void saveDenseDrawing(const std::string& name, const Box& area, const Drawing& drawing, int quality,
+                      int supersample) {
+    constexpr int kDensity = 2;
     // A plain picture of this name, left by an earlier build, would hide the dense one.
     std::filesystem::remove(outputFile(name));
-    savePicture(denseName(name, density), picture, quality);
+    savePicture(denseName(name, kDensity), renderDense(area, kDensity, drawing, supersample), quality);
 }
 
 void saveCompactPicture(const std::string& name, const Picture& picture, int quality) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "assets/kit/Picture.h"
+#include "assets/kit/Canvas.h"
 
 namespace assets {
 
@@ -15,9 +15,11 @@ inline constexpr int kThrifty = 70;
 /// The extension picks the format: .png, .webp or .jpg. A `quality` below kLossless makes a WebP
 /// lossy, which suits backgrounds.
 void savePicture(const std::string& name, const Picture& picture, int quality = kLossless);
-/// For a screen that a window enlarges: the game loads a picture from renderDense() as `name`, at the size
-/// it was drawn for. Whatever the extension of `name`, the file is a WebP.
-void saveDensePicture(const std::string& name, const Picture& picture, int density, int quality = kLossless);
+/// For a screen that a window enlarges: saves what `area` holds of the drawing, at two pixels to the unit.
+/// The game loads it as `name`, at the size of the area. Whatever the extension of `name`, the file is a
+/// WebP.
+void saveDenseDrawing(const std::string& name, const Box& area, const Drawing& drawing, int quality,
+                      int supersample);
 /// A lossy WebP that the game loads as `name`, for a picture that would be too large as a PNG.
 void saveCompactPicture(const std::string& name, const Picture& picture, int quality);
 /// The file in which the game looks for `name` at a density of 1, 2 or 3.

@@ -29,13 +29,6 @@ Picture Picture::generate(int width, int height, const std::function<Color(int, 
     return picture;
 }
 
-Color Picture::colorAt(int x, int y) const {
-    const std::uint32_t pixel = row(y)[x];
-    const double alpha = pixel >> 24;
-    if (alpha == 0) return {};
-    return {(pixel >> 16 & 255) / alpha, (pixel >> 8 & 255) / alpha, (pixel & 255) / alpha, alpha / 255};
-}
-
 Picture Picture::cropped(int x, int y, int width, int height) const {
     Picture result(width, height);
     const int left = std::max(x, 0);
@@ -72,10 +65,6 @@ Picture Picture::blurred(double sigma) const {
              sigma);
     }
     return result;
-}
-
-Picture Picture::recolored(const std::function<Color(Color)>& map) const {
-    return generate(width_, height_, [&](int x, int y) { return map(colorAt(x, y)); });
 }
 
 }  // namespace assets

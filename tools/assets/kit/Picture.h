@@ -21,14 +21,12 @@ public:
     int height() const { return height_; }
     std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
     const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-    Color colorAt(int x, int y) const;
 
     /// What lies outside this picture comes out transparent.
     Picture cropped(int x, int y, int width, int height) const;
     /// Each square of `factor` pixels averaged into one.
     Picture shrunk(int factor) const;
     Picture blurred(double sigma) const;
-    Picture recolored(const std::function<Color(Color)>& map) const;
 
     bool operator==(const Picture&) const = default;
 

@@ -34,18 +34,13 @@ void Sheet::add(const std::string& name, Picture picture, Trim trim) {
 }
 
 void Sheet::draw(const std::string& name, int width, int height, const Drawing& drawing) {
-    const Box box = Box::around({}, width, height);
+    const Box box = centred(width, height);
     draw(name, box, box, drawing);
 }
 
 void Sheet::draw(const std::string& name, const Box& layout, const Box& extent, const Drawing& drawing) {
-    const Point origin(-extent.x, -extent.y);
-    add(name, renderDense(static_cast<int>(extent.width), static_cast<int>(extent.height), density_,
-                          [&](Canvas& canvas) {
-                              const auto placed = canvas.at(origin);
-                              drawing(canvas);
-                          }));
-    const Box box = layout.moved(origin);
+    add(name, renderDense(extent, density_, drawing));
+    const Box box = layout.moved({-extent.x, -extent.y});
     frames_.back().layout = {box.x * density_, box.y * density_, box.width * density_, box.height * density_};
 }
 

@@ -13,11 +13,6 @@ inline std::string colorLetter(int color) {
     return {static_cast<char>('a' + color)};
 }
 
-/// A box round the origin.
-constexpr Box centred(double width, double height) {
-    return Box::around({}, width, height);
-}
-
 /// What the game measures of a ball, whatever its picture adds round it.
 inline constexpr Box kBallBox = centred(48, 48);
 

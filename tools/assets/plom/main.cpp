@@ -7,24 +7,16 @@
 namespace assets::plom {
 namespace {
 
-constexpr int kDensity = 2;
 constexpr int kScreenQuality = 90;
 
 Job screen(const std::string& name, const Drawing& drawing) {
-    return {name, [=] {
-                const Picture picture = renderDense(static_cast<int>(kScreen.width),
-                                                    static_cast<int>(kScreen.height), kDensity, drawing);
-                saveDensePicture(name, picture, kDensity, kScreenQuality);
-            }};
+    return {name, [=] { saveDenseDrawing(name, kScreen, drawing, kScreenQuality, 2); }};
 }
 
 void makeBlocks() {
     for (int color = 0; color < kBlockColors; ++color) {
-        const auto block = [color](Canvas& canvas) {
-            const auto centred = canvas.at(Point(kCell, kCell) / 2);
-            drawBlock(canvas, color);
-        };
-        saveDensePicture(numbered("", color + 1), renderDense(kCell, kCell, kDensity, block, 4), kDensity);
+        const auto block = [color](Canvas& canvas) { drawBlock(canvas, color); };
+        saveDenseDrawing(numbered("", color + 1), centred(kCell, kCell), block, kLossless, 4);
     }
 }
 

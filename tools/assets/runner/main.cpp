@@ -8,22 +8,10 @@
 namespace assets::runner {
 namespace {
 
-constexpr int kDensity = 2;
 constexpr int kQuality = 90;
 
-/// Saves the part of the drawing that lies in the box.
 void save(const std::string& name, const Box& box, const Drawing& drawing, int quality = kQuality) {
-    const auto placed = [&](Canvas& canvas) {
-        const auto moved = canvas.at({-box.x, -box.y});
-        drawing(canvas);
-    };
-    const Picture picture =
-        renderDense(static_cast<int>(box.width), static_cast<int>(box.height), kDensity, placed, 1);
-    saveDensePicture(name, picture, kDensity, quality);
-}
-
-Box centred(double width, double height) {
-    return Box::around({}, width, height);
+    saveDenseDrawing(name, box, drawing, quality, 1);
 }
 
 void makeHorizon() {

@@ -7,17 +7,12 @@
 namespace assets::tdef {
 namespace {
 
-constexpr int kDensity = 2;
 constexpr int kQuality = 60;
 
 }  // namespace
 
 void saveSprite(const std::string& name, int width, int height, const Drawing& drawing) {
-    const auto centred = [&](Canvas& canvas) {
-        const auto placed = canvas.at({width / 2.0, height / 2.0});
-        drawing(canvas);
-    };
-    saveDensePicture(name, renderDense(width, height, kDensity, centred, 1), kDensity, kQuality);
+    saveDenseDrawing(name, centred(width, height), drawing, kQuality, 1);
 }
 
 void saveFlipbook(const Flipbook& flipbook, const std::function<void(Canvas&, double phase)>& drawing) {
