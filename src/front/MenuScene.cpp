@@ -169,15 +169,7 @@ void MenuScene::slideAway() {
 }
 
 void MenuScene::menuMusicCallback(MenuItem* sender) {
-    const bool on = !Config::isMusicOn();
-    Config::setMusic(on);
-    if (on) {
-        AudioManager::playButton();
-        AudioManager::playMenuMusic();
-    } else {
-        AudioManager::pauseMusic();
-    }
-    showSwitchState(sender, "music", on);
+    toggleMenuMusic(sender, "music");
 }
 
 void MenuScene::menuSoundCallback(MenuItem* sender) {

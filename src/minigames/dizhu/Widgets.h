@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "engine/scene/Place.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/MenuItem.h"
@@ -19,13 +20,7 @@ engine::MenuItem* customMenuItemWithSpriteFrameName(std::string_view normalFrame
 
 engine::Label* makeLabel(std::string_view text, float size, engine::Color color = engine::kWhite);
 
-/// Adds the child at a position, and returns it.
-template <class NodeType>
-NodeType* place(engine::Node& parent, NodeType* child, engine::Vec2 position, int z = 0) {
-    child->setPosition(position);
-    parent.addChild(child, z);
-    return child;
-}
+using engine::place;
 
 engine::Sprite* placeFile(engine::Node& parent, std::string_view file, engine::Vec2 position, int z = 0);
 engine::Sprite* placeFrame(engine::Node& parent, std::string_view frame, engine::Vec2 position, int z = 0);

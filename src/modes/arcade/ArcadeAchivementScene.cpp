@@ -92,14 +92,7 @@ void ArcadeAchivementScene::menuNextCallback(engine::MenuItem* /*sender*/) {
 }
 
 void ArcadeAchivementScene::menuMusicCallback(engine::MenuItem* sender) {
-    Config::toggleMusic();
-    if (Config::isMusicOn()) {
-        AudioManager::playButton();
-        AudioManager::playMenuMusic();
-    } else {
-        AudioManager::pauseMusic();
-    }
-    showSwitchState(sender, kMusicButton, Config::isMusicOn());
+    toggleMenuMusic(sender, kMusicButton);
 }
 
 void ArcadeAchivementScene::goBack() {

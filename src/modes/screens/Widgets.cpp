@@ -1,6 +1,7 @@
 #include "modes/screens/Widgets.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Place.h"
 #include "engine/text/BitmapLabel.h"
 #include "services/assets/AssetsHelper.h"
 #include "services/layout/Layout.h"
@@ -10,17 +11,11 @@ namespace vortle {
 using engine::Vec2;
 
 engine::Sprite* addPicture(engine::Node* parent, std::string_view frame, int z, Vec2 position) {
-    auto* picture = engine::Sprite::createWithFrameName(frame);
-    picture->setPosition(position);
-    parent->addChild(picture, z);
-    return picture;
+    return engine::place(*parent, engine::Sprite::createWithFrameName(frame), position, z);
 }
 
 engine::Label* addLabel(engine::Node* parent, std::string_view text, const char* font, int z, Vec2 position) {
-    auto* label = engine::BitmapLabel::create(text, font);
-    label->setPosition(position);
-    parent->addChild(label, z);
-    return label;
+    return engine::place(*parent, engine::BitmapLabel::create(text, font), position, z);
 }
 
 void addStarTotal(engine::Node* parent, int earned, int possible, int y) {

@@ -20,4 +20,8 @@ engine::MenuItem* makeButton(std::string_view stem, Owner* owner, void (Base::*h
 /// Makes a button look like a switch that is on or off.
 void showSwitchState(engine::MenuItem* button, std::string_view stem, bool on);
 
+/// What the music switch of a menu screen does: saves the other setting, starts or pauses the menu music and
+/// shows the new state.
+void toggleMenuMusic(engine::MenuItem* button, std::string_view stem);
+
 }  // namespace vortle
