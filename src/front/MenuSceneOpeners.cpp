@@ -33,10 +33,10 @@ MenuScene::Opener MenuScene::openerFor(MenuTag tag) {
 
 void MenuScene::menuContinueCallback() {
     switch (GameConfig::getGameMode()) {
-        case GameModes::Puzzle: return Navigation::openThroughLoading(TARGET_SCENE_PUZZLE);
-        case GameModes::Arcade: return Navigation::openThroughLoading(TARGET_SCENE_ARCADE);
-        case GameModes::Fantasy: return Navigation::openThroughLoading(TARGET_SCENE_FANTASY);
-        case GameModes::Challenge: return Navigation::openThroughLoading(TARGET_SCENE_CHALLENGE);
+        case GAME_MODE_PUZZLE: return Navigation::openThroughLoading(TARGET_SCENE_PUZZLE);
+        case GAME_MODE_ARCADE: return Navigation::openThroughLoading(TARGET_SCENE_ARCADE);
+        case GAME_MODE_FANTASY: return Navigation::openThroughLoading(TARGET_SCENE_FANTASY);
+        case GAME_MODE_CHALLENGE: return Navigation::openThroughLoading(TARGET_SCENE_CHALLENGE);
     }
     // The saved mode is damaged, and this menu has no buttons left.
     Navigation::open(SceneId::Menu);
@@ -44,22 +44,22 @@ void MenuScene::menuContinueCallback() {
 
 void MenuScene::menuArcadeCallback() {
     if (GameConfig::getArcadeSession().empty()) {
-        enterMode(GameModes::Arcade, SceneId::ArcadeRecords);
+        enterMode(GAME_MODE_ARCADE, SceneId::ArcadeRecords);
     } else {
         Navigation::openThroughLoading(TARGET_SCENE_ARCADE);
     }
 }
 
 void MenuScene::menuPuzzleCallback() {
-    enterMode(GameModes::Puzzle, SceneId::PuzzleWorlds);
+    enterMode(GAME_MODE_PUZZLE, SceneId::PuzzleWorlds);
 }
 
 void MenuScene::menuFantasyCallback() {
-    enterMode(GameModes::Fantasy, SceneId::FantasyPacks);
+    enterMode(GAME_MODE_FANTASY, SceneId::FantasyPacks);
 }
 
 void MenuScene::menuAdventureCallback() {
-    enterMode(GameModes::Challenge, SceneId::ChallengeWorlds);
+    enterMode(GAME_MODE_CHALLENGE, SceneId::ChallengeWorlds);
 }
 
 void MenuScene::menuAchivementCallback() {

@@ -19,7 +19,7 @@ protected:
     /// Clears the first Puzzle levels with three stars and 1000 points each.
     static void clearLevels(int count) {
         for (int id = 1; id <= count; ++id) {
-            AchivementManager::sharedAchivementManager()->save(GameModes::Puzzle, id,
+            AchivementManager::sharedAchivementManager()->save(GAME_MODE_PUZZLE, id,
                                                                {.stars = 3, .score = 1000});
         }
     }

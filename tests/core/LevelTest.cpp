@@ -26,7 +26,7 @@ class LevelTest : public testing::Test {
 protected:
     Level read(const std::string& text) {
         sandbox_.addResource("level/arcade/907.txt", text);
-        return LevelFactory::createLevel(GameModes::Arcade, 907);
+        return LevelFactory::createLevel(GAME_MODE_ARCADE, 907);
     }
 
     support::Sandbox sandbox_;
@@ -80,7 +80,7 @@ TEST_F(LevelTest, WhatCannotBeReadGivesTheDefaults) {
         EXPECT_TRUE(level.getTextures().empty());
         EXPECT_EQ(level.getBirdGroupJsonValueObject(), nullptr);
     }
-    EXPECT_EQ(LevelFactory::createLevel(GameModes::Puzzle, 907).getId(), 0);
+    EXPECT_EQ(LevelFactory::createLevel(GAME_MODE_PUZZLE, 907).getId(), 0);
     EXPECT_EQ(LevelFactory::createLevel(GameModes{9}, 1).getId(), 0);
 }
 

@@ -11,8 +11,6 @@
 namespace vortle {
 namespace {
 
-using enum GameModes;
-
 class RecordsTest : public testing::Test {
 protected:
     RecordsTest() { AchivementManager::purgeAchivementManager(); }
@@ -23,41 +21,41 @@ protected:
 };
 
 TEST_F(RecordsTest, EachFieldKeepsItsBestAndOnlyChangesAreWritten) {
-    records().save(Puzzle, 5, Record::make(2, 1000));
-    records().save(Puzzle, 1, Record::make(3, 5230));
-    records().save(Puzzle, 5, Record::make(1, 1200));
+    records().save(GAME_MODE_PUZZLE, 5, Record::make(2, 1000));
+    records().save(GAME_MODE_PUZZLE, 1, Record::make(3, 5230));
+    records().save(GAME_MODE_PUZZLE, 5, Record::make(1, 1200));
     EXPECT_EQ(GameConfig::getPuzzleAchivement(),
               R"([{"id":1,"score":5230,"stars":3},{"id":5,"score":1200,"stars":2}])"
               "\n");
 
     GameConfig::setPuzzleAchivement("untouched");
-    records().save(Puzzle, 5, Record::make(1, 800));
-    records().save(Arcade, 5, Record::make(3, 9000));
+    records().save(GAME_MODE_PUZZLE, 5, Record::make(1, 800));
+    records().save(GAME_MODE_ARCADE, 5, Record::make(3, 9000));
     EXPECT_EQ(GameConfig::getPuzzleAchivement(), "untouched");
-    EXPECT_EQ(records().getScore(Arcade, 5), 0U);
+    EXPECT_EQ(records().getScore(GAME_MODE_ARCADE, 5), 0U);
 }
 
 TEST_F(RecordsTest, AChallengeRecordKeepsTheSmallerScore) {
-    records().save(Challenge, 3, Record::make(2, 40));
-    records().save(Challenge, 3, Record::make(3, 55));
-    records().save(Challenge, 3, Record::make(1, 31));
+    records().save(GAME_MODE_CHALLENGE, 3, Record::make(2, 40));
+    records().save(GAME_MODE_CHALLENGE, 3, Record::make(3, 55));
+    records().save(GAME_MODE_CHALLENGE, 3, Record::make(1, 31));
     EXPECT_EQ(GameConfig::getClassicalAchivement(), R"([{"id":3,"score":31,"stars":3}])"
                                                     "\n");
 }
 
 TEST_F(RecordsTest, FantasyRecordsCountBirdsAndAreSummedBySeason) {
-    records().save(Fantasy, 100, {3, 900, {0, 0, 4}});
-    records().save(Fantasy, 100, {1, 100, {2, 0, 1}});
+    records().save(GAME_MODE_FANTASY, 100, {3, 900, {0, 0, 4}});
+    records().save(GAME_MODE_FANTASY, 100, {1, 100, {2, 0, 1}});
     EXPECT_EQ(GameConfig::getFantasyAchivement(),
               R"([{"bird_a":2,"bird_c":4,"id":100,"score":900,"stars":3}])"
               "\n");
-    records().save(Fantasy, 101, {2, 50, {0, 0, 10}});
-    records().save(Fantasy, 200, {1, 50, {0, 0, 20}});
+    records().save(GAME_MODE_FANTASY, 101, {2, 50, {0, 0, 10}});
+    records().save(GAME_MODE_FANTASY, 200, {1, 50, {0, 0, 20}});
 
     AchivementManager::purgeAchivementManager();
-    EXPECT_EQ(records().getSeasonStar(Fantasy, 2), 3);
-    EXPECT_EQ(records().getAllStar(Fantasy), 6);
-    EXPECT_EQ(records().getAllScore(Fantasy), 1000U);
+    EXPECT_EQ(records().getSeasonStar(GAME_MODE_FANTASY, 2), 3);
+    EXPECT_EQ(records().getAllStar(GAME_MODE_FANTASY), 6);
+    EXPECT_EQ(records().getAllScore(GAME_MODE_FANTASY), 1000U);
     EXPECT_EQ(records().getBirdByName("bird_a", 100), 2);
     EXPECT_EQ(records().getSeasonBirdByName(2, "bird_c"), 30);
     EXPECT_EQ(records().getAllBirdByName("bird_c"), 34);
@@ -68,13 +66,13 @@ TEST_F(RecordsTest, SavedTextsAreReadLeniently) {
     const std::string text =
         R"([{"id":9,"score":1,"stars":1},7,{"id":9,"score":3000000000,"stars":"x","level":2,"bird_c":4}])";
     GameConfig::setPuzzleAchivement(text);
-    records().save(Puzzle, 9, Record::make(0, 5));
-    EXPECT_EQ(*records().getRecord(Puzzle, 9), (Record{0, 3'000'000'000}));
+    records().save(GAME_MODE_PUZZLE, 9, Record::make(0, 5));
+    EXPECT_EQ(*records().getRecord(GAME_MODE_PUZZLE, 9), (Record{0, 3'000'000'000}));
 
     support::forEachMutation(text, [&](const std::string& damaged) {
         GameConfig::setFantasyAchivement(damaged);
         GameConfig::setArcadeAchivement(damaged);
-        ASSERT_NO_THROW(AchivementManager().save(Fantasy, 9, Record::make(1, 1))) << damaged;
+        ASSERT_NO_THROW(AchivementManager().save(GAME_MODE_FANTASY, 9, Record::make(1, 1))) << damaged;
         ASSERT_NO_THROW(ArcadeAchivementManager().save({1, 1})) << damaged;
         ASSERT_LE(ArcadeAchivementManager().getRecords().size(), 20U) << damaged;
         log_.clear();
@@ -84,18 +82,18 @@ TEST_F(RecordsTest, SavedTextsAreReadLeniently) {
 TEST_F(RecordsTest, SeasonsUnlockByStarsAndInFantasyByBirdsToo) {
     for (const auto [stars, puzzle, challenge] :
          {std::array{-1, 1, 1}, {49, 1, 1}, {50, 2, 2}, {149, 3, 3}, {1000, 4, 3}}) {
-        EXPECT_EQ(Season::getUnlockSeason(Puzzle, stars), puzzle);
-        EXPECT_EQ(Season::getUnlockGoalSeason(Challenge, stars), challenge);
-        EXPECT_EQ(Season::getUnlockSeason(Arcade, stars), 1);
-        EXPECT_EQ(Season::getUnlockFantasySeason(Fantasy, stars), 1);
+        EXPECT_EQ(Season::getUnlockSeason(GAME_MODE_PUZZLE, stars), puzzle);
+        EXPECT_EQ(Season::getUnlockGoalSeason(GAME_MODE_CHALLENGE, stars), challenge);
+        EXPECT_EQ(Season::getUnlockSeason(GAME_MODE_ARCADE, stars), 1);
+        EXPECT_EQ(Season::getUnlockFantasySeason(GAME_MODE_FANTASY, stars), 1);
     }
 
-    records().save(Fantasy, 1, {0, 0, {0, 0, 250, 0, 100, 100, 100}});
-    EXPECT_EQ(Season::getUnlockFantasySeason(Fantasy, 99), 1);
-    EXPECT_EQ(Season::getUnlockFantasySeason(Fantasy, 100), 3);
-    records().save(Fantasy, 2, {0, 0, {120, 120, 0, 100}});
-    EXPECT_EQ(Season::getUnlockFantasySeason(Fantasy, 99), 2);
-    EXPECT_EQ(Season::getUnlockFantasySeason(Fantasy, 49), 1);
+    records().save(GAME_MODE_FANTASY, 1, {0, 0, {0, 0, 250, 0, 100, 100, 100}});
+    EXPECT_EQ(Season::getUnlockFantasySeason(GAME_MODE_FANTASY, 99), 1);
+    EXPECT_EQ(Season::getUnlockFantasySeason(GAME_MODE_FANTASY, 100), 3);
+    records().save(GAME_MODE_FANTASY, 2, {0, 0, {120, 120, 0, 100}});
+    EXPECT_EQ(Season::getUnlockFantasySeason(GAME_MODE_FANTASY, 99), 2);
+    EXPECT_EQ(Season::getUnlockFantasySeason(GAME_MODE_FANTASY, 49), 1);
 }
 
 TEST_F(RecordsTest, AnArcadeRunGoesBeforeTheFirstThatItTiesOrBeats) {

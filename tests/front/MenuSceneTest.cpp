@@ -47,8 +47,7 @@ protected:
 };
 
 TEST_F(MenuSceneTest, EachEntryOpensItsScreenAfterTheSlide) {
-    using enum GameModes;
-    constexpr GameModes kUnchanged = Fantasy;
+    constexpr GameModes kUnchanged = GAME_MODE_FANTASY;
     const struct {
         const char* button;
         GameModes lastPlayed;
@@ -56,17 +55,17 @@ TEST_F(MenuSceneTest, EachEntryOpensItsScreenAfterTheSlide) {
         SceneId scene;
         GameModes currentMode;
     } cases[] = {
-        {"continue_normal.png", Puzzle, "", SceneId::Puzzle, kUnchanged},
-        {"continue_normal.png", Arcade, "", SceneId::Arcade, kUnchanged},
-        {"continue_normal.png", Fantasy, "", SceneId::Fantasy, kUnchanged},
-        {"continue_normal.png", Challenge, "", SceneId::Challenge, kUnchanged},
+        {"continue_normal.png", GAME_MODE_PUZZLE, "", SceneId::Puzzle, kUnchanged},
+        {"continue_normal.png", GAME_MODE_ARCADE, "", SceneId::Arcade, kUnchanged},
+        {"continue_normal.png", GAME_MODE_FANTASY, "", SceneId::Fantasy, kUnchanged},
+        {"continue_normal.png", GAME_MODE_CHALLENGE, "", SceneId::Challenge, kUnchanged},
         {"continue_normal.png", GameModes{9}, "", SceneId::Menu, kUnchanged},
-        {"puzzle_normal.png", Arcade, "", SceneId::PuzzleWorlds, Puzzle},
-        {"adventure_normal.png", Puzzle, "", SceneId::ChallengeWorlds, Challenge},
-        {"arcade_normal.png", Puzzle, "", SceneId::ArcadeRecords, Arcade},
-        {"arcade_normal.png", Puzzle, "{}", SceneId::Arcade, kUnchanged},
-        {"achievements_normal.png", Puzzle, "", SceneId::Statistics, kUnchanged},
-        {"help_normal.png", Puzzle, "", SceneId::Help, kUnchanged},
+        {"puzzle_normal.png", GAME_MODE_ARCADE, "", SceneId::PuzzleWorlds, GAME_MODE_PUZZLE},
+        {"adventure_normal.png", GAME_MODE_PUZZLE, "", SceneId::ChallengeWorlds, GAME_MODE_CHALLENGE},
+        {"arcade_normal.png", GAME_MODE_PUZZLE, "", SceneId::ArcadeRecords, GAME_MODE_ARCADE},
+        {"arcade_normal.png", GAME_MODE_PUZZLE, "{}", SceneId::Arcade, kUnchanged},
+        {"achievements_normal.png", GAME_MODE_PUZZLE, "", SceneId::Statistics, kUnchanged},
+        {"help_normal.png", GAME_MODE_PUZZLE, "", SceneId::Help, kUnchanged},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.button);

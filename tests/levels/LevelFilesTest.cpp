@@ -92,7 +92,7 @@ TEST_F(LevelFiles, EveryBoardKeepsTheGeometryRules) {
     for (const pacing::Mode& mode : pacing::kModes) {
         const std::vector<Level> levels = levelsOf(mode.id);
         ASSERT_EQ(std::ssize(levels), mode.levels);
-        const int season = mode.id == GameModes::Arcade ? 13 : 100;
+        const int season = mode.id == GAME_MODE_ARCADE ? 13 : 100;
         int previousPath = 0;
         for (const Level& level : levels) {
             SCOPED_TRACE(testing::Message() << mode.scene << " " << level.getId());
@@ -163,7 +163,7 @@ TEST_F(LevelFiles, SkillsComeOneAtATime) {
 }
 
 TEST_F(LevelFiles, ArcadeUsesNothingThatItsModeIgnores) {
-    for (const Level& level : levelsOf(GameModes::Arcade)) {
+    for (const Level& level : levelsOf(GAME_MODE_ARCADE)) {
         SCOPED_TRACE(level.getId());
         EXPECT_EQ(level.getReverse(), 0);
         EXPECT_EQ(level.getShooter().size(), 1U);
@@ -193,7 +193,7 @@ TEST_F(LevelFiles, HalfOfAPacksBirdsOpenTheNextPack) {
         {100, {{"bird_a", 120}, {"bird_b", 120}, {"bird_c", 100}, {"bird_d", 100}}},
         {200, {{"bird_c", 250}, {"bird_e", 100}, {"bird_f", 100}, {"bird_g", 100}}}};
     std::map<std::string, int> released;
-    for (const Level& level : levelsOf(GameModes::Fantasy)) {
+    for (const Level& level : levelsOf(GAME_MODE_FANTASY)) {
         const BirdGroupJsonValueObject* birds = level.getBirdGroupJsonValueObject();
         ASSERT_NE(birds, nullptr) << level.getId();
         const int lastSetsOff =
@@ -211,7 +211,7 @@ TEST_F(LevelFiles, HalfOfAPacksBirdsOpenTheNextPack) {
 TEST_F(LevelFiles, GoalsDecideEveryChallengeLevel) {
     int firstChainGoal = 0;
     int firstComboGoal = 0;
-    for (const Level& level : levelsOf(GameModes::Challenge)) {
+    for (const Level& level : levelsOf(GAME_MODE_CHALLENGE)) {
         SCOPED_TRACE(level.getId());
         EXPECT_NE(level.getMaxTime() > 0, level.getMaxShoots() > 0);
         EXPECT_GE(level.getLevelScore(), 10'000'000);

@@ -53,7 +53,7 @@ TEST_P(LevelProof, IsWonByPlayingAndLostByWaiting) {
         const std::optional<double> seconds = expertsSeconds(*shard.mode, level);
         EXPECT_TRUE(seconds) << "level " << level;
         const int par = vortle::LevelFactory::createLevel(shard.mode->id, level).getNormalTime();
-        if (shard.mode->id != vortle::GameModes::Challenge && seconds >= par) withoutBonus.push_back(level);
+        if (shard.mode->id != vortle::GAME_MODE_CHALLENGE && seconds >= par) withoutBonus.push_back(level);
         EXPECT_EQ(pacing::idleThrough(*shard.mode, level), End::Lost) << "level " << level;
     }
     EXPECT_THAT(withoutBonus, testing::SizeIs(testing::Le(kLevelsInShard / 5U)));

@@ -21,7 +21,7 @@ TEST(GamePlatform, ShowsAnInterstitialEverySecondOrThirdGame) {
     platform.init();
     for (int game = 0; game < 100; ++game) {
         ++gamesSinceAd;
-        platform.addPlayTimes(GameModes::Puzzle);
+        platform.addPlayTimes(GAME_MODE_PUZZLE);
         platform.showSpotAD();
     }
     engine::host::forgetMethods();

@@ -24,7 +24,7 @@ TEST_F(SettingsTest, AFreshInstallHasItsDefaults) {
     EXPECT_TRUE(Config::isMusicOn());
     EXPECT_TRUE(Config::isSoundOn());
     EXPECT_EQ(Config::getCurrentLevel(), 1);
-    EXPECT_EQ(GameConfig::getGameMode(), GameModes::Puzzle);
+    EXPECT_EQ(GameConfig::getGameMode(), GAME_MODE_PUZZLE);
     EXPECT_EQ(GameConfig::getPlayLive(), 2);
     EXPECT_EQ(GameConfig::getArcadeBestLevel(), 1);
     EXPECT_EQ(GameConfig::getPlatformVersion(), -1);
@@ -39,7 +39,7 @@ TEST_F(SettingsTest, EverySetterIsOnDiskUnderItsKeyAtOnce) {
     } cases[] = {
         {[] { Config::toggleSound(); }, "sound_switch", false},
         {[] { Config::setCurrentLevel(7); }, "current_level_id", 7},
-        {[] { GameConfig::setGameMode(GameModes::Challenge); }, "game_mode", 4},
+        {[] { GameConfig::setGameMode(GAME_MODE_CHALLENGE); }, "game_mode", 4},
         {[] { GameConfig::setPuzzleSeasonMaxLevel(205); }, "max_puzzle_level_3", 5},
         {[] { GameConfig::setFantasySeasonMaxLevel(200); }, "max_fantasy_level_2", 100},
         {[] { GameConfig::setClassicalMaxSeason(3); }, "max_classical_season", 3},

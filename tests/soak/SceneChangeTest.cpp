@@ -21,7 +21,7 @@ protected:
     /// Named animations and fonts are kept for good once used, so they are left out of the count.
     Census countAtTheMenu() {
         // What the menu loads depends on the mode last chosen.
-        vortle::GameConfig::setCurrentGameMode(vortle::GameModes::Puzzle);
+        vortle::GameConfig::setCurrentGameMode(vortle::GAME_MODE_PUZZLE);
         openThroughLoading(vortle::TARGET_SCENE_MENU);
         engine::AnimationCache::instance().clear();
         engine::BitmapFont::clearCache();

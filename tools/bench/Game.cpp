@@ -15,8 +15,6 @@
 namespace bench {
 namespace {
 
-using vortle::GameModes;
-
 constexpr int kLongestWaitInSteps = 600;
 constexpr int kLongestLevelSeconds = 600;
 constexpr int kLevelEndSeconds = 8;
@@ -31,11 +29,11 @@ void awaitScreen(drive::Driver& driver) {
     throw drive::Failure("the game is stuck in " + driver.scene().name());
 }
 
-vortle::TargetScenes targetOf(GameModes mode) {
+vortle::TargetScenes targetOf(vortle::GameModes mode) {
     switch (mode) {
-        case GameModes::Arcade: return vortle::TARGET_SCENE_ARCADE;
-        case GameModes::Fantasy: return vortle::TARGET_SCENE_FANTASY;
-        case GameModes::Challenge: return vortle::TARGET_SCENE_CHALLENGE;
+        case vortle::GAME_MODE_ARCADE: return vortle::TARGET_SCENE_ARCADE;
+        case vortle::GAME_MODE_FANTASY: return vortle::TARGET_SCENE_FANTASY;
+        case vortle::GAME_MODE_CHALLENGE: return vortle::TARGET_SCENE_CHALLENGE;
         default: return vortle::TARGET_SCENE_PUZZLE;
     }
 }

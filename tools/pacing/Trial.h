@@ -17,10 +17,10 @@ struct Mode {
 };
 
 inline constexpr std::array<Mode, 4> kModes{{
-    {vortle::GameModes::Puzzle, "puzzle", "current_level_id", 400},
-    {vortle::GameModes::Arcade, "arcade", "arcade_current_level", 50},
-    {vortle::GameModes::Fantasy, "fantasy", "fantasy_current_level", 300},
-    {vortle::GameModes::Challenge, "challenge", "classical_current_level", 300},
+    {vortle::GAME_MODE_PUZZLE, "puzzle", "current_level_id", 400},
+    {vortle::GAME_MODE_ARCADE, "arcade", "arcade_current_level", 50},
+    {vortle::GAME_MODE_FANTASY, "fantasy", "fantasy_current_level", 300},
+    {vortle::GAME_MODE_CHALLENGE, "challenge", "classical_current_level", 300},
 }};
 
 inline constexpr drive::bot::Skill kExpert{.shotSeconds = 0.5F};

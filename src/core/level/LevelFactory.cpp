@@ -14,10 +14,10 @@ namespace {
 
 std::string fileName(GameModes mode, int id) {
     switch (mode) {
-        case GameModes::Puzzle: return engine::format("level/puzzle/%d.txt", id);
-        case GameModes::Arcade: return engine::format("level/arcade/%d.txt", id);
-        case GameModes::Fantasy: return engine::format("level/fantasy/%d.txt", id);
-        case GameModes::Challenge: return engine::format("level/challenge/%d.txt", id);
+        case GAME_MODE_PUZZLE: return engine::format("level/puzzle/%d.txt", id);
+        case GAME_MODE_ARCADE: return engine::format("level/arcade/%d.txt", id);
+        case GAME_MODE_FANTASY: return engine::format("level/fantasy/%d.txt", id);
+        case GAME_MODE_CHALLENGE: return engine::format("level/challenge/%d.txt", id);
     }
     return {};
 }

@@ -27,10 +27,10 @@ struct Book {
 };
 
 constexpr std::array<Book, 3> kBooks{{
-    {GameModes::Puzzle, GameConfig::getPuzzleAchivement, GameConfig::setPuzzleAchivement, &Record::update},
-    {GameModes::Fantasy, GameConfig::getFantasyAchivement, GameConfig::setFantasyAchivement,
+    {GAME_MODE_PUZZLE, GameConfig::getPuzzleAchivement, GameConfig::setPuzzleAchivement, &Record::update},
+    {GAME_MODE_FANTASY, GameConfig::getFantasyAchivement, GameConfig::setFantasyAchivement,
      &Record::updateFantasyRecord, true},
-    {GameModes::Challenge, GameConfig::getClassicalAchivement, GameConfig::setClassicalAchivement,
+    {GAME_MODE_CHALLENGE, GameConfig::getClassicalAchivement, GameConfig::setClassicalAchivement,
      &Record::updateChallengeRecord},
 }};
 
@@ -147,16 +147,16 @@ unsigned AchivementManager::getAllScore(const Records& records) {
 }
 
 int AchivementManager::getBirdByName(std::string_view name, int id) const {
-    const Record* record = getRecord(GameModes::Fantasy, id);
+    const Record* record = getRecord(GAME_MODE_FANTASY, id);
     return record ? birdCounter(name)(*record) : 0;
 }
 
 int AchivementManager::getSeasonBirdByName(int season, std::string_view name) const {
-    return static_cast<int>(sum(ofSeason(recordsOf(GameModes::Fantasy), season), birdCounter(name)));
+    return static_cast<int>(sum(ofSeason(recordsOf(GAME_MODE_FANTASY), season), birdCounter(name)));
 }
 
 int AchivementManager::getAllBirdByName(std::string_view name) const {
-    return static_cast<int>(sum(recordsOf(GameModes::Fantasy), birdCounter(name)));
+    return static_cast<int>(sum(recordsOf(GAME_MODE_FANTASY), birdCounter(name)));
 }
 
 }  // namespace vortle

@@ -47,21 +47,20 @@ bool hasBirdsFor(int season) {
 }  // namespace
 
 int Season::getSeasonUnlockStar(GameModes mode, int season) {
-    const bool isKnown = mode == GameModes::Puzzle && season >= 1 && season <= std::ssize(kPuzzleStars);
+    const bool isKnown = mode == GAME_MODE_PUZZLE && season >= 1 && season <= std::ssize(kPuzzleStars);
     return isKnown ? kPuzzleStars[season - 1] : 0;
 }
 
 int Season::getUnlockSeason(GameModes mode, int stars) {
-    return mode == GameModes::Puzzle ? highestSeason(std::span(kPuzzleStars).first(kPuzzleSeasons), stars)
-                                     : 1;
+    return mode == GAME_MODE_PUZZLE ? highestSeason(std::span(kPuzzleStars).first(kPuzzleSeasons), stars) : 1;
 }
 
 int Season::getUnlockGoalSeason(GameModes mode, int stars) {
-    return mode == GameModes::Challenge ? highestSeason(kGoalStars, stars) : 1;
+    return mode == GAME_MODE_CHALLENGE ? highestSeason(kGoalStars, stars) : 1;
 }
 
 int Season::getUnlockFantasySeason(GameModes mode, int stars) {
-    if (mode != GameModes::Fantasy) return 1;
+    if (mode != GAME_MODE_FANTASY) return 1;
     int season = highestSeason(kGoalStars, stars);
     while (!hasBirdsFor(season)) --season;
     return season;

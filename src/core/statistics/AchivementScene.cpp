@@ -72,8 +72,8 @@ std::vector<AchivementScene::Row> AchivementScene::readRows() {
     const AchivementManager& records = *AchivementManager::sharedAchivementManager();
     const unsigned minutes = static_cast<unsigned>(GameConfig::getPlayGameTime()) / kSecondsPerMinute;
     return {
-        {"puzzle_all_star", std::to_string(records.getAllStar(GameModes::Puzzle))},
-        {"puzzle_all_score", std::to_string(records.getAllScore(GameModes::Puzzle))},
+        {"puzzle_all_star", std::to_string(records.getAllStar(GAME_MODE_PUZZLE))},
+        {"puzzle_all_score", std::to_string(records.getAllScore(GAME_MODE_PUZZLE))},
         {"arcade_best_level", std::to_string(GameConfig::getArcadeBestLevel())},
         {"arcade_best_score", std::to_string(GameConfig::getArcadeBestScore())},
         {"shoot_bubbles", unsignedText(GameConfig::getShootBubbleCount())},

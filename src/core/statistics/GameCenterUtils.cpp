@@ -25,9 +25,9 @@ std::vector<Rule> achievementRules() {
         return GameConfig::getPuzzleSeasonMaxLevel(season) == levelids::kLevelsPerSeason;
     };
     const auto hasAllStars = [&](int season) {
-        return records.getSeasonStar(GameModes::Puzzle, season) == kStarsPerSeason;
+        return records.getSeasonStar(GAME_MODE_PUZZLE, season) == kStarsPerSeason;
     };
-    const int stars = records.getAllStar(GameModes::Puzzle);
+    const int stars = records.getAllStar(GAME_MODE_PUZZLE);
     const int arcadeLevel = GameConfig::getArcadeBestLevel();
     const int balls = GameConfig::getClearBubbleCount();
     const unsigned minutes = static_cast<unsigned>(GameConfig::getPlayGameTime()) / kSecondsPerMinute;
@@ -68,8 +68,8 @@ void GameCenterUtils::submitScore(int board, unsigned score) {
 
 void GameCenterUtils::submitAllScore() {
     const AchivementManager& records = *AchivementManager::sharedAchivementManager();
-    submit(Leaderboard::PuzzleStars, static_cast<unsigned>(records.getAllStar(GameModes::Puzzle)));
-    submit(Leaderboard::PuzzleScore, records.getAllScore(GameModes::Puzzle));
+    submit(Leaderboard::PuzzleStars, static_cast<unsigned>(records.getAllStar(GAME_MODE_PUZZLE)));
+    submit(Leaderboard::PuzzleScore, records.getAllScore(GAME_MODE_PUZZLE));
     submit(Leaderboard::ArcadeScore, GameConfig::getArcadeBestScore());
 }
 

@@ -86,7 +86,7 @@ void ArcadeAchivementScene::menuNextCallback(engine::MenuItem* /*sender*/) {
     AudioManager::playButton();
     logPage();
     slideOut([] {
-        GameConfig::setCurrentGameMode(GameModes::Arcade);
+        GameConfig::setCurrentGameMode(GAME_MODE_ARCADE);
         Navigation::openThroughLoading(TARGET_SCENE_ARCADE);
     });
 }

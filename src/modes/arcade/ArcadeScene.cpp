@@ -22,7 +22,7 @@ namespace {
 using engine::MenuItem;
 
 constexpr GameScene::Style kStyle{
-    .mode = GameModes::Arcade,
+    .mode = GAME_MODE_ARCADE,
     .pauseButton = {0, Layout::DOUBLE_Y},
     .doubleButton = {0, Layout::DOUBLE_Y},
     .offersDoubleSpeed = false,

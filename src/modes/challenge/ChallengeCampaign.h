@@ -8,7 +8,7 @@
 namespace vortle {
 
 inline constexpr Campaign kChallengeCampaign{
-    .mode = GameModes::Challenge,
+    .mode = GAME_MODE_CHALLENGE,
     .seasonCount = 3,
     .currentLevel = GameConfig::getClassicalCurrentLevel,
     .setCurrentLevel = GameConfig::setClassicalCurrentLevel,

@@ -19,7 +19,7 @@ namespace vortle {
 namespace {
 
 constexpr GameScene::Style kStyle{
-    .mode = GameModes::Challenge,
+    .mode = GAME_MODE_CHALLENGE,
     .pauseButton = {2, 126},
     .doubleButton = {5, 119},
     .offersDoubleSpeed = true,

@@ -8,7 +8,7 @@
 namespace vortle {
 
 inline constexpr Campaign kFantasyCampaign{
-    .mode = GameModes::Fantasy,
+    .mode = GAME_MODE_FANTASY,
     .seasonCount = 3,
     .currentLevel = GameConfig::getFantasyCurrentLevel,
     .setCurrentLevel = GameConfig::setFantasyCurrentLevel,

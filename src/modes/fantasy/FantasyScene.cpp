@@ -13,7 +13,7 @@ namespace vortle {
 namespace {
 
 constexpr GameScene::Style kStyle{
-    .mode = GameModes::Fantasy,
+    .mode = GAME_MODE_FANTASY,
     .pauseButton = {2, 114},
     .doubleButton = {5, 119},
     .offersDoubleSpeed = true,

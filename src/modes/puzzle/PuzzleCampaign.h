@@ -9,7 +9,7 @@
 namespace vortle {
 
 inline constexpr Campaign kPuzzleCampaign{
-    .mode = GameModes::Puzzle,
+    .mode = GAME_MODE_PUZZLE,
     .seasonCount = 4,
     .currentLevel = Config::getCurrentLevel,
     .setCurrentLevel = Config::setCurrentLevel,

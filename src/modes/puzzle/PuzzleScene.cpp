@@ -8,7 +8,7 @@ namespace vortle {
 namespace {
 
 constexpr GameScene::Style kStyle{
-    .mode = GameModes::Puzzle,
+    .mode = GAME_MODE_PUZZLE,
     .pauseButton = {2, 114},
     .doubleButton = {5, 119},
     .offersDoubleSpeed = false,

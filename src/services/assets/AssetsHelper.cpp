@@ -85,7 +85,7 @@ void AssetsHelper::loadSplashScene() {
 
 void AssetsHelper::loadMenuScene() {
     addImages({MENU_PLIST, MENU_BG_PLIST, MENU_COMMON_PLIST});
-    if (GameConfig::getCurrentGameMode() == GameModes::Puzzle) addImage(WORLDS_PLIST);
+    if (GameConfig::getCurrentGameMode() == GAME_MODE_PUZZLE) addImage(WORLDS_PLIST);
 }
 
 void AssetsHelper::loadWorldSelectScene() {

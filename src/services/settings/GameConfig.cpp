@@ -7,8 +7,8 @@
 namespace vortle {
 namespace {
 
-constexpr Setting<int> kGameMode{"game_mode", static_cast<int>(GameModes::Puzzle)};
-constexpr Setting<int> kCurrentGameMode{"current_game_mode", static_cast<int>(GameModes::Puzzle)};
+constexpr Setting<int> kGameMode{"game_mode", static_cast<int>(GAME_MODE_PUZZLE)};
+constexpr Setting<int> kCurrentGameMode{"current_game_mode", static_cast<int>(GAME_MODE_PUZZLE)};
 constexpr Setting<int> kCurrentSeason{"current_season", 1};
 constexpr Setting<int> kFantasyCurrentLevel{"fantasy_current_level", 1};
 constexpr Setting<int> kClassicalCurrentLevel{"classical_current_level", 1};

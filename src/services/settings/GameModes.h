@@ -3,6 +3,11 @@
 
 namespace vortle {
 
-enum class GameModes { Puzzle = 1, Arcade = 2, Fantasy = 3, Challenge = 4 };
+enum GameModes : int {
+    GAME_MODE_PUZZLE = 1,
+    GAME_MODE_ARCADE = 2,
+    GAME_MODE_FANTASY = 3,
+    GAME_MODE_CHALLENGE = 4,
+};
 
 }  // namespace vortle

@@ -33,7 +33,7 @@ TEST_F(ChallengeSceneTest, OnlyFewerShotsReplaceTheRecord) {
         waitForPanel("level_cleared.png");
         EXPECT_EQ(tally().getPlayShoots() < best, misses != 6);
         best = std::min(best, tally().getPlayShoots());
-        EXPECT_EQ(records().getScore(GameModes::Challenge, 1), static_cast<unsigned>(best));
+        EXPECT_EQ(records().getScore(GAME_MODE_CHALLENGE, 1), static_cast<unsigned>(best));
     }
     EXPECT_EQ(saved("max_classical_level_1"), 2);
 }
@@ -44,7 +44,7 @@ TEST_F(ChallengeSceneTest, ATimedLevelRecordsItsSeconds) {
     win();
     waitForPanel("level_cleared.png");
     EXPECT_GE(tally().getPlayTime(), 5);
-    EXPECT_EQ(records().getScore(GameModes::Challenge, 1), static_cast<unsigned>(tally().getPlayTime()));
+    EXPECT_EQ(records().getScore(GAME_MODE_CHALLENGE, 1), static_cast<unsigned>(tally().getPlayTime()));
 }
 
 TEST_F(ChallengeSceneTest, EitherLimitOrTheExitLosesTheLevel) {
@@ -53,7 +53,7 @@ TEST_F(ChallengeSceneTest, EitherLimitOrTheExitLosesTheLevel) {
         startLevel(1, limit);
         miss(4);
         waitForPanel("Try it again !");
-        EXPECT_EQ(records().getRecord(GameModes::Challenge, 1), nullptr) << limit;
+        EXPECT_EQ(records().getRecord(GAME_MODE_CHALLENGE, 1), nullptr) << limit;
     }
 }
 

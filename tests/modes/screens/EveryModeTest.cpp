@@ -18,15 +18,15 @@ struct Mode {
     std::vector<int> rateLevels;
 };
 
-const Mode kPuzzle{"puzzle", GameModes::Puzzle, "current_level_id", "WorldSelectScene", 114, false, true,
+const Mode kPuzzle{"puzzle", GAME_MODE_PUZZLE, "current_level_id", "WorldSelectScene", 114, false, true,
                    50,       {31, 50}};
 const Mode kArcade{
-    "arcade", GameModes::Arcade, "arcade_current_level", nullptr, Layout::DOUBLE_Y, false, true, 0, {}};
+    "arcade", GAME_MODE_ARCADE, "arcade_current_level", nullptr, Layout::DOUBLE_Y, false, true, 0, {}};
 const Mode kFantasy{
-    "fantasy", GameModes::Fantasy, "fantasy_current_level", "FantasyPackSelectScene", 114, true, true, 0,
-    {10, 31}};
+    "fantasy", GAME_MODE_FANTASY, "fantasy_current_level", "FantasyPackSelectScene", 114, true, true,
+    0,         {10, 31}};
 const Mode kChallenge{"challenge",
-                      GameModes::Challenge,
+                      GAME_MODE_CHALLENGE,
                       "classical_current_level",
                       "ChallengeWorldSelectScene",
                       126,
@@ -77,7 +77,7 @@ TEST_F(EveryModeTest, EachModeAsksForARatingAfterItsOwnLevels) {
 
 TEST_F(EveryModeTest, SelectLevelLeadsToTheGamesOwnMode) {
     for (const Mode& mode : {kPuzzle, kFantasy, kChallenge}) {
-        GameConfig::setCurrentGameMode(GameModes::Arcade);
+        GameConfig::setCurrentGameMode(GAME_MODE_ARCADE);
         startLevel(mode, 1);
         pause();
         press("select_level_normal.png");

@@ -34,7 +34,7 @@ TEST_F(PuzzleSceneTest, FromTheMenuOneLevelIsClearedAndTheNextIsLost) {
 
     win();
     waitForPanel("level_cleared.png");
-    const int total = static_cast<int>(records().getScore(GameModes::Puzzle, 1));
+    const int total = static_cast<int>(records().getScore(GAME_MODE_PUZZLE, 1));
     const int bonus = total - game().gameLayer()->getScore();
     EXPECT_THAT(bonus, testing::AllOf(testing::Gt(50 * (kNormalTime - 15)), testing::Lt(50 * kNormalTime)));
     EXPECT_TRUE(shows(std::to_string(total)) && shows(std::to_string(bonus)));
@@ -47,7 +47,7 @@ TEST_F(PuzzleSceneTest, FromTheMenuOneLevelIsClearedAndTheNextIsLost) {
     EXPECT_GT(saved("shoot_bubble_count"), 0);
     waitForPanel("level_failed.png");
     EXPECT_FALSE(shows("next_level_normal.png"));
-    EXPECT_EQ(records().getRecord(GameModes::Puzzle, 2), nullptr);
+    EXPECT_EQ(records().getRecord(GAME_MODE_PUZZLE, 2), nullptr);
     EXPECT_EQ(saved("max_puzzle_level_1"), 2);
 
     press("replay_normal.png");
@@ -101,7 +101,7 @@ TEST_F(PuzzleSceneTest, LeavingBeforeThePanelHasSettledKeepsTheResult) {
     wait(0.25);
     press("next_level_normal.png");
     waitForNew("PuzzleScene");
-    EXPECT_GT(records().getScore(GameModes::Puzzle, 42), 0U);
+    EXPECT_GT(records().getScore(GAME_MODE_PUZZLE, 42), 0U);
     EXPECT_EQ(saved("max_puzzle_level_1"), 43);
     EXPECT_EQ(saved("current_level_id"), 43);
 }

@@ -82,12 +82,12 @@ TEST_F(SelectTest, BackLeadsToTheScreenBefore) {
 }
 
 TEST_F(SelectTest, AScreenStartedByNameStoresItsMode) {
-    for (const auto& [scene, mode] : {std::pair{"fantasy-packs", GameModes::Fantasy},
-                                      {"challenge-worlds", GameModes::Challenge},
-                                      {"puzzle-worlds", GameModes::Puzzle},
-                                      {"fantasy-levels", GameModes::Fantasy},
-                                      {"challenge-levels", GameModes::Challenge},
-                                      {"puzzle-levels", GameModes::Puzzle}}) {
+    for (const auto& [scene, mode] : {std::pair{"fantasy-packs", GAME_MODE_FANTASY},
+                                      {"challenge-worlds", GAME_MODE_CHALLENGE},
+                                      {"puzzle-worlds", GAME_MODE_PUZZLE},
+                                      {"fantasy-levels", GAME_MODE_FANTASY},
+                                      {"challenge-levels", GAME_MODE_CHALLENGE},
+                                      {"puzzle-levels", GAME_MODE_PUZZLE}}) {
         start(scene);
         EXPECT_EQ(GameConfig::getCurrentGameMode(), mode) << scene;
     }

@@ -13,7 +13,7 @@ protected:
 
     void resume() {
         ArcadeSessionManager::purgeArcadeSessionManager();
-        open(GameModes::Arcade);
+        open(GAME_MODE_ARCADE);
         finishRollIn();
     }
 
@@ -43,7 +43,7 @@ TEST_F(ArcadeBoard, TheSavedTextKeepsItsForm) {
 TEST_F(ArcadeBoard, EachTrackComesBackWithItsOwnBallsAndBothScoresAreKept) {
     setTracks({1500, 1200});
     GameConfig::setArcadeCurrentScore(1000);
-    openWith("abc de", GameModes::Arcade);
+    openWith("abc de", GAME_MODE_ARCADE);
     lay("eeddccbbaa", 200, 2);
     chain()[1].setSkill(BUBBLE_SKILL_LASER);
     game_->addScore({}, 2500);
@@ -88,7 +88,7 @@ TEST_F(ArcadeBoard, NoDamageToTheSavedGameBreaksItsReader) {
 }
 
 TEST_F(ArcadeBoard, AFinishedLevelIsNotSaved) {
-    openWith("", GameModes::Arcade);
+    openWith("", GAME_MODE_ARCADE);
     game_->declareCleared();
     arcade().save();
     EXPECT_EQ(GameConfig::getArcadeSession(), "");
@@ -97,7 +97,7 @@ TEST_F(ArcadeBoard, AFinishedLevelIsNotSaved) {
 TEST_F(ArcadeBoard, EachExitCostsOneLifeAndTheThirdEndsTheRun) {
     setTracks({300});
     for (const int livesLeft : {1, 0, -1}) {
-        open(GameModes::Arcade);
+        open(GAME_MODE_ARCADE);
         wait(15);
         EXPECT_EQ(GameConfig::getPlayLive(), livesLeft);
         EXPECT_EQ(arcade().isLifeLost(), livesLeft >= 0);

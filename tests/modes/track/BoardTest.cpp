@@ -44,9 +44,9 @@ void BoardTest::setTracks(const std::vector<int>& lengths) {
 
 TrackLayer* BoardTest::makeLayer(GameModes mode, const Level& level) {
     switch (mode) {
-        case GameModes::Arcade: return ArcadeGameLayer::create(level);
-        case GameModes::Fantasy: return FantasyGameLayer::create(level);
-        case GameModes::Challenge: return ChallengeGameLayer::create(level);
+        case GAME_MODE_ARCADE: return ArcadeGameLayer::create(level);
+        case GAME_MODE_FANTASY: return FantasyGameLayer::create(level);
+        case GAME_MODE_CHALLENGE: return ChallengeGameLayer::create(level);
         default: return PuzzleGameLayer::create(level);
     }
 }

@@ -21,18 +21,18 @@ class BoardTest : public support::SceneTest, public LevelEndListener {
 protected:
     static constexpr engine::Vec2 kShooter{320, 400};
     static constexpr float kTrackY = 800;
-    static constexpr std::array kModes{GameModes::Puzzle, GameModes::Arcade, GameModes::Fantasy,
-                                       GameModes::Challenge};
+    static constexpr std::array kModes{GAME_MODE_PUZZLE, GAME_MODE_ARCADE, GAME_MODE_FANTASY,
+                                       GAME_MODE_CHALLENGE};
 
     BoardTest();
 
     /// The lengths of the tracks, in path points, give or take one.
     void setTracks(const std::vector<int>& lengths);
     /// Makes a layer for `level_`; `game_` is null when it refuses.
-    void open(GameModes mode = GameModes::Puzzle);
+    void open(GameModes mode = GAME_MODE_PUZZLE);
     void finishRollIn();
     /// Opens the level with this chain on its first track and the drivers held.
-    void openWith(std::string_view chain, GameModes mode = GameModes::Puzzle);
+    void openWith(std::string_view chain, GameModes mode = GAME_MODE_PUZZLE);
     static TrackLayer* makeLayer(GameModes mode, const Level& level);
 
     Track& track(int number = 1) const { return *game_->tracks().at(number - 1); }

@@ -17,7 +17,7 @@ TEST_F(ChallengeBoard, ColourAndChainGoalsCloseTheEntranceAndThenEmptyTracksWin)
     level_.addBubbleGoals({BUBBLE_TYPE_A, 5});
     level_.addChainGoals({2, 1});
     level_.addChainGoals({5, 1});
-    openWith("", GameModes::Challenge);
+    openWith("", GAME_MODE_CHALLENGE);
     clearThree();
     EXPECT_TRUE(shows("0/5")) << "balls count when they have exploded";
     wait(0.5);
@@ -45,7 +45,7 @@ TEST_F(ChallengeBoard, ColourAndChainGoalsCloseTheEntranceAndThenEmptyTracksWin)
 TEST_F(ChallengeBoard, TheComboFallsBackOnlyUntilItsGoalIsReached) {
     level_.setCombGoal(3);
     level_.addBubbleGoals({BUBBLE_TYPE_G, 50});
-    openWith("", GameModes::Challenge);
+    openWith("", GAME_MODE_CHALLENGE);
     std::vector<int> combos;
     for (const bool clears : {true, true, false, true, true, true, true, false}) {
         if (clears) {
@@ -60,7 +60,7 @@ TEST_F(ChallengeBoard, TheComboFallsBackOnlyUntilItsGoalIsReached) {
 
 TEST_F(ChallengeBoard, TheTimeLimitCountsOnlyPlayAndLosesASecondAfterItIsUp) {
     level_.setMaxTime(5);
-    open(GameModes::Challenge);
+    open(GAME_MODE_CHALLENGE);
     wait(3.1);
     game_->pausePlay();
     wait(10);
@@ -75,7 +75,7 @@ TEST_F(ChallengeBoard, TheTimeLimitCountsOnlyPlayAndLosesASecondAfterItIsUp) {
 
 TEST_F(ChallengeBoard, TheShotPastTheLimitIsFiredAndLosesAtItsReload) {
     level_.setMaxShoots(2);
-    openWith("ab", GameModes::Challenge);
+    openWith("ab", GAME_MODE_CHALLENGE);
     for (int shot = 0; shot < 3; ++shot) {
         wait(0.5);
         game_->tap({320, 0});
@@ -88,7 +88,7 @@ TEST_F(ChallengeBoard, TheShotPastTheLimitIsFiredAndLosesAtItsReload) {
 
 TEST_F(ChallengeBoard, AGoalWithoutAnIconOrAPlaceIsLoggedAndHarmsNothing) {
     for (const int colour : {1, 2, 3, 99, 5}) level_.addBubbleGoals({colour, 10 + colour});
-    openWith("", GameModes::Challenge);
+    openWith("", GAME_MODE_CHALLENGE);
     clearThree();
     wait(0.5);
     EXPECT_TRUE(shows("3/11"));
@@ -98,7 +98,7 @@ TEST_F(ChallengeBoard, AGoalWithoutAnIconOrAPlaceIsLoggedAndHarmsNothing) {
 
 TEST_F(ChallengeBoard, TheShooterIsDealtTheLevelsColoursUntilTheGoalsAreMetAndThenTheBoards) {
     level_.setCombGoal(99);
-    openWith("bb", GameModes::Challenge);
+    openWith("bb", GAME_MODE_CHALLENGE);
     EXPECT_GE(game_->drawNextBall({})->bubbleType, BUBBLE_TYPE_F);
     static_cast<ChallengeGameLayer*>(game_)->stopProductBubble();
     EXPECT_EQ(game_->drawNextBall({})->bubbleType, BUBBLE_TYPE_B);

@@ -15,7 +15,7 @@ TEST_F(Driving, RollsInABallEveryThirdFrameAndRefusesShotsMeanwhile) {
 
     finishRollIn();
     EXPECT_EQ(chain().size(), 30);
-    open(GameModes::Arcade);
+    open(GAME_MODE_ARCADE);
     finishRollIn();
     EXPECT_EQ(chain().size(), 34);
 }
@@ -44,7 +44,7 @@ TEST_F(Driving, OnlyPuzzleAndArcadeDrawAPushedBallWhereItStood) {
     for (const GameModes mode : kModes) {
         openWith("ab", mode);
         track().pushBallFromPath(0, 10);
-        const bool trails = mode == GameModes::Puzzle || mode == GameModes::Arcade;
+        const bool trails = mode == GAME_MODE_PUZZLE || mode == GAME_MODE_ARCADE;
         EXPECT_THAT(indices(), ElementsAre(58, 82));
         EXPECT_EQ(chain()[0].position(), track().path().get(trails ? 48 : 58).position);
     }
@@ -72,8 +72,8 @@ TEST_F(Driving, AShortChainRushesByItsModesRules) {
         int pointsPerSecond;
     };
     level_.setCombGoal(99);
-    for (const Case rush : {Case{GameModes::Puzzle, 8, 18, 90}, Case{GameModes::Arcade, 7, 15, 90},
-                            Case{GameModes::Challenge, 8, 18, 120}}) {
+    for (const Case rush : {Case{GAME_MODE_PUZZLE, 8, 18, 90}, Case{GAME_MODE_ARCADE, 7, 15, 90},
+                            Case{GAME_MODE_CHALLENGE, 8, 18, 120}}) {
         openWith("", rush.mode);
         lay(std::string(rush.startsAt + 1, 'a'), 0);
         game_->resumePlay();
@@ -94,7 +94,7 @@ TEST_F(Driving, AtTheTargetALongChainIsPushedBackOnceWhereTheModeDoesThat) {
         open(mode);
         finishRollIn();
         game_->addPoints(level_.getLevelScore());
-        const bool pushesBack = mode == GameModes::Puzzle || mode == GameModes::Fantasy;
+        const bool pushesBack = mode == GAME_MODE_PUZZLE || mode == GAME_MODE_FANTASY;
         EXPECT_NEAR(headTravel(2.85), pushesBack ? -139 : 71, 2);
 
         wait(2);
@@ -188,8 +188,8 @@ TEST_F(Driving, TheRestBonusPaysAlongTheTrackAndThenReportsTheLevel) {
         int points;
         double seconds;
     };
-    for (const Case rest : {Case{GameModes::Puzzle, 1200, 1.7}, Case{GameModes::Arcade, 1000, 2.0},
-                            Case{GameModes::Fantasy, 0, 1.7}, Case{GameModes::Challenge, 1200, 1.7}}) {
+    for (const Case rest : {Case{GAME_MODE_PUZZLE, 1200, 1.7}, Case{GAME_MODE_ARCADE, 1000, 2.0},
+                            Case{GAME_MODE_FANTASY, 0, 1.7}, Case{GAME_MODE_CHALLENGE, 1200, 1.7}}) {
         openWith("", rest.mode);
         track().setRestFrom(track().path().count() - 480);
         game_->showRestScore();
@@ -236,7 +236,7 @@ TEST_F(Driving, ALevelThatCannotBePlayedIsRefusedWithItsReason) {
 
 TEST_F(Driving, ALayersEventsReachOnlyItsOwnFrameAndScene) {
     openWith("");
-    engine::Ref<TrackLayer> successor = makeLayer(GameModes::Puzzle, level_);
+    engine::Ref<TrackLayer> successor = makeLayer(GAME_MODE_PUZZLE, level_);
     EXPECT_EQ(PuzzleSceneBridge::sharedInstance(), &successor->bridge());
 
     game_->addScore({}, 5000);
@@ -257,7 +257,7 @@ TEST_F(Driving, OnlyTheArcadeLeavesTracksUnreversedAndDecorationsUnturned) {
     level_.addMapWidget({.name = "a_bomb.png", .position = {100, 600}, .angle = 30});
     for (const GameModes mode : kModes) {
         open(mode);
-        const bool isArcade = mode == GameModes::Arcade;
+        const bool isArcade = mode == GAME_MODE_ARCADE;
         EXPECT_NEAR(drive::screen::find("game_enter.png")->position().x, isArcade ? 0 : 600, 4);
         EXPECT_EQ(drive::screen::find("a_bomb.png")->rotation(), isArcade ? 0 : 30);
     }

@@ -67,7 +67,7 @@ TEST_F(Prizes, StarsComeWithTheBarAndAreTakenOrBreak) {
 }
 
 TEST_F(Prizes, ChallengeStarsComeByTheClockAndAllThreeSpeedUpTheShots) {
-    openWith("ab", GameModes::Challenge);
+    openWith("ab", GAME_MODE_CHALLENGE);
     wait(5);
     EXPECT_EQ(star(0), nullptr);
     for (int index = 0; index < kStarCount; ++index) {
@@ -85,7 +85,7 @@ TEST_F(Prizes, ChallengeStarsComeByTheClockAndAllThreeSpeedUpTheShots) {
 
 TEST_F(Prizes, ABirdTakesAHitForEachLifeAndFantasyTalliesIt) {
     setBirds(1, "bird_f", 1, 1);
-    openWith("", GameModes::Fantasy);
+    openWith("", GAME_MODE_FANTASY);
     const auto& caught = static_cast<FantasyGameLayer*>(game_)->getBeiBuBird();
     ASSERT_TRUE(waitUntil([this] { return !birds().empty(); }));
 
@@ -114,9 +114,9 @@ TEST_F(Prizes, BirdsSetOffByTheirModesTiming) {
         int rate;
         std::size_t birdsAfterSixSeconds;
     };
-    for (const Case flock : {Case{GameModes::Puzzle, 4, 1, 3}, Case{GameModes::Fantasy, 4, 1, 5},
-                             Case{GameModes::Puzzle, 0, 1, 0}, Case{GameModes::Fantasy, 0, 1, 5},
-                             Case{GameModes::Puzzle, 1, 0, 0}, Case{GameModes::Fantasy, 1, 0, 0}}) {
+    for (const Case flock : {Case{GAME_MODE_PUZZLE, 4, 1, 3}, Case{GAME_MODE_FANTASY, 4, 1, 5},
+                             Case{GAME_MODE_PUZZLE, 0, 1, 0}, Case{GAME_MODE_FANTASY, 0, 1, 5},
+                             Case{GAME_MODE_PUZZLE, 1, 0, 0}, Case{GAME_MODE_FANTASY, 1, 0, 0}}) {
         setBirds(flock.interval, "bird_a", flock.rate, 9);
         open(flock.mode);
         engine::wallclock::advance(0.25);  // Keeps the ticks clear of the turn of a second.
@@ -131,13 +131,13 @@ TEST_F(Prizes, EveryFlightPathIsUsedOnceAndOnlyFantasyThenMixesThemAgain) {
         {"path_type":"high","path":[{"x":0,"y":900},{"x":200,"y":900},{"x":400,"y":900},{"x":600,"y":900}]}]})");
     constexpr int kGroups = 8;
     setBirds(1, "bird_a", 1, 1, kGroups);
-    for (const GameModes mode : {GameModes::Puzzle, GameModes::Fantasy}) {
+    for (const GameModes mode : {GAME_MODE_PUZZLE, GAME_MODE_FANTASY}) {
         open(mode);
         ASSERT_TRUE(waitUntil([this] { return birds().size() == kGroups; }));
         std::vector<bool> fliesHigh;
         for (const Bird* bird : birds()) fliesHigh.push_back(bird->getBirdBody()->position().y > 500);
         EXPECT_NE(fliesHigh[0], fliesHigh[1]);
-        EXPECT_EQ(std::ranges::count(fliesHigh, fliesHigh[0]) > 1, mode == GameModes::Fantasy);
+        EXPECT_EQ(std::ranges::count(fliesHigh, fliesHigh[0]) > 1, mode == GAME_MODE_FANTASY);
     }
 }
 

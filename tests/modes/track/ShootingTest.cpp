@@ -30,7 +30,7 @@ TEST_F(Shooting, StartsAimedStraightUpAndExchangesAColourThatHasLeftTheTracks) {
     for (const GameModes mode : kModes) {
         openWith("bb", mode);
         step(2);
-        EXPECT_EQ(shooter().currentBall()->bubbleType == BUBBLE_TYPE_B, mode != GameModes::Challenge);
+        EXPECT_EQ(shooter().currentBall()->bubbleType == BUBBLE_TYPE_B, mode != GAME_MODE_CHALLENGE);
         EXPECT_LT(shooter().currentBall()->position().distanceTo(kShooter + Vec2(0, 43)), 0.01);
     }
 }
@@ -41,12 +41,12 @@ TEST_F(Shooting, ReloadsAndSwapsByItsModesRules) {
         game_->tap({320, 0});
         wait(0.25);
         game_->tap({320, 0});
-        EXPECT_EQ(shotsFired(), mode == GameModes::Challenge ? 2 : 1);
+        EXPECT_EQ(shotsFired(), mode == GAME_MODE_CHALLENGE ? 2 : 1);
 
         wait(0.5);
         const Ball* next = shooter().nextBall();
         game_->tap(kShooter + Vec2(50, 0));
-        EXPECT_EQ(shooter().currentBall() == next, mode == GameModes::Arcade || mode == GameModes::Challenge);
+        EXPECT_EQ(shooter().currentBall() == next, mode == GAME_MODE_ARCADE || mode == GAME_MODE_CHALLENGE);
     }
 }
 
@@ -57,13 +57,13 @@ TEST_F(Shooting, MovesToAnotherBaseByItsModesRules) {
         openWith("fg", mode);
         game_->tap({320, 0});
         game_->tap(kOtherBase);
-        EXPECT_EQ(shooter().position(), mode == GameModes::Puzzle ? kOtherBase : kShooter);
+        EXPECT_EQ(shooter().position(), mode == GAME_MODE_PUZZLE ? kOtherBase : kShooter);
 
         wait(0.5);
-        if (mode == GameModes::Puzzle) continue;
+        if (mode == GAME_MODE_PUZZLE) continue;
         game_->tap(kOtherBase);
-        EXPECT_EQ(shooter().position(), mode == GameModes::Arcade ? kShooter : kOtherBase);
-        EXPECT_EQ(shotsFired(), mode == GameModes::Arcade ? 2 : 1);
+        EXPECT_EQ(shooter().position(), mode == GAME_MODE_ARCADE ? kShooter : kOtherBase);
+        EXPECT_EQ(shotsFired(), mode == GAME_MODE_ARCADE ? 2 : 1);
     }
 }
 
@@ -103,7 +103,7 @@ TEST_F(Shooting, ATunnelSheltersItsBallsExceptInTheArcade) {
         openWith("abcde", mode);
         shootUpAt(chain()[2].position(), 'f');
         wait(0.5);
-        EXPECT_EQ(chain().size(), mode == GameModes::Arcade ? 6 : 5);
+        EXPECT_EQ(chain().size(), mode == GAME_MODE_ARCADE ? 6 : 5);
         EXPECT_EQ(chain()[0].zOrder(), 19);
     }
 }
@@ -113,9 +113,9 @@ TEST_F(Shooting, ThreeOfAColourClearAndTheirPointsCountByTheModesRules) {
         openWith("cdaabb", mode);
         insertAfter(2, 'a');
         EXPECT_EQ(letters(), "cdbb");
-        EXPECT_EQ(game_->getScore(), mode == GameModes::Fantasy ? 60 : 0);
+        EXPECT_EQ(game_->getScore(), mode == GAME_MODE_FANTASY ? 60 : 0);
         wait(3);
-        EXPECT_EQ(game_->getScore(), mode == GameModes::Challenge ? 0 : 60);
+        EXPECT_EQ(game_->getScore(), mode == GAME_MODE_CHALLENGE ? 0 : 60);
     }
 }
 
@@ -127,8 +127,8 @@ TEST_F(Shooting, AGapOfOneColourClosesIntoAChainReaction) {
     };
     // Runs of 3, 3 and 4 are worth 280, their links 100 and 200, and a combo of three 50.
     for (const Case reaction :
-         {Case{GameModes::Puzzle, "Chain x2 +200", 630}, Case{GameModes::Arcade, "Link x2 +200", 580},
-          Case{GameModes::Fantasy, "Chain x2 +200", 280}, Case{GameModes::Challenge, "Chain x3 ", 50}}) {
+         {Case{GAME_MODE_PUZZLE, "Chain x2 +200", 630}, Case{GAME_MODE_ARCADE, "Link x2 +200", 580},
+          Case{GAME_MODE_FANTASY, "Chain x2 +200", 280}, Case{GAME_MODE_CHALLENGE, "Chain x3 ", 50}}) {
         openWith("dccbaabbcce", reaction.mode);
         insertAfter(4, 'a');
         EXPECT_TRUE(waitUntil([&] { return shows(reaction.label); }, 2)) << reaction.label;
@@ -152,8 +152,8 @@ TEST_F(Shooting, AJoinedChainRecoilsAndAGapOfTwoColoursStays) {
 
 TEST_F(Shooting, AComboPaysFromTheThirdClearOrTheArcadesFourthAndAMissEndsIt) {
     for (const auto& [mode, label] :
-         {std::pair{GameModes::Puzzle, "Hit x2 +100"}, std::pair{GameModes::Arcade, "Combo x1 +50"},
-          std::pair{GameModes::Challenge, "Combo x4"}}) {
+         {std::pair{GAME_MODE_PUZZLE, "Hit x2 +100"}, std::pair{GAME_MODE_ARCADE, "Combo x1 +50"},
+          std::pair{GAME_MODE_CHALLENGE, "Combo x4"}}) {
         openWith("", mode);
         for (int clear = 0; clear < 4; ++clear) {
             lay("cdaab");
@@ -182,7 +182,7 @@ TEST_F(Shooting, ARunThatReachesTheEntranceIsNoLinkExceptInTheArcade) {
         insertAfter(2, 'a');
         wait(1);
         ASSERT_EQ(letters(), "e");
-        EXPECT_EQ(game_->getStatisticsData().bestLinkCount, mode == GameModes::Arcade ? 2 : 1);
+        EXPECT_EQ(game_->getStatisticsData().bestLinkCount, mode == GAME_MODE_ARCADE ? 2 : 1);
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(Shooting, OnlyInTheChallengeDoesAJoiningBallStopAGapFromClosing) {
         openWith("cdeb            b", mode);
         track().gaps().addToBallAttracted(chain().head());
         insertAfter(0, 'a');
-        EXPECT_EQ(track().gaps().isClosing(), mode != GameModes::Challenge);
+        EXPECT_EQ(track().gaps().isClosing(), mode != GAME_MODE_CHALLENGE);
     }
 }
 

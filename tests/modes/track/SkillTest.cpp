@@ -111,7 +111,7 @@ TEST_F(Skills, OnlyTheArcadesLaserBallFliesOnAndEatsWhatItMeets) {
         fireLaserAt({320, 1000});
         lay("abc", 136);
         wait(1);
-        EXPECT_EQ(letters().find('b') == std::string::npos, mode == GameModes::Arcade);
+        EXPECT_EQ(letters().find('b') == std::string::npos, mode == GAME_MODE_ARCADE);
         EXPECT_EQ(game_->getScore(), 0);
     }
 }
@@ -123,7 +123,7 @@ TEST_F(Skills, ABombAtTheHeadCostsTheNextClearItsLinkOnlyInPuzzleAndArcade) {
         insertAfter(4, 'a');
         insertAfter(1, 'b');
         ASSERT_EQ(letters(), "dc");
-        const bool carriesOver = mode == GameModes::Puzzle || mode == GameModes::Arcade;
+        const bool carriesOver = mode == GAME_MODE_PUZZLE || mode == GAME_MODE_ARCADE;
         EXPECT_EQ(game_->getStatisticsData().linkCount, carriesOver ? 1 : 2);
     }
 }
